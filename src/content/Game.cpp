@@ -1,0 +1,15 @@
+#include "content/Game.h"
+
+#include <memory>
+
+#include "content/data/GameData.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/LoadingScene.h"
+
+AppDefinition DefineGame(const std::filesystem::path& dataFolder) {
+    const auto data = std::make_shared<const GameData>(LoadGameData(dataFolder));
+
+    AppDefinition app;
+    app.scenes = {[data] { BuildLoadingScene(*data); }, [data] { BuildGameScene(*data); }};
+    return app;
+}

@@ -1,0 +1,12 @@
+#include "content/data/GameData.h"
+
+#include "platform/storage/Json.h"
+
+GameData LoadGameData(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) throw DataError("no data folder at " + folder.string());
+
+    DataProblems problems;
+    GameData data;
+    problems.ThrowIfAny();
+    return data;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+
+// Everything that the designers edit under data/, read and checked. It outlives the launch and never changes.
+struct GameData {};
+
+// Throws a DataError that lists every problem by file and field.
+GameData LoadGameData(const std::filesystem::path& folder);

@@ -1,0 +1,5 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/data/GameData.h"
+
+void BuildGameScene(const GameData&) {}

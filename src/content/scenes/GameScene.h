@@ -1,0 +1,5 @@
+#pragma once
+
+struct GameData;
+
+void BuildGameScene(const GameData& data);

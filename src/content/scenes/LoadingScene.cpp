@@ -1,0 +1,5 @@
+#include "content/scenes/LoadingScene.h"
+
+#include "content/data/GameData.h"
+
+void BuildLoadingScene(const GameData&) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+struct GameData;
+
+void BuildLoadingScene(const GameData& data);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+// 0 to 31.
+using Layer = int;
+using LayerMask = std::uint32_t;
+
+constexpr LayerMask MaskOf(auto... layers) { return ((LayerMask{1} << layers) | ... | 0); }
+
+// A trigger volume. It follows its node's position and scale; its axes stay those of the world. Switch it off with
+// SetEnabled.
+class Collider final : public Component {
+public:
+    void SetSphere(Vec3 centre, float radius);
+    // Upright; `height` includes both caps.
+    void SetCapsule(Vec3 centre, float radius, float height);
+    void SetBox(Vec3 centre, Vec3 size);
+
+    Layer GetLayer() const { return layer; }
+    void SetLayer(Layer value);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Layer layer = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+// A soft dark oval on the ground (y = 0) under its node.
+class BlobShadow final : public Component {
+public:
+    explicit BlobShadow(Vec2 halfSize = {0.5f, 0.5f}) : radii(halfSize) {}
+
+    // Along world x and z.
+    Vec2 radii;
+    float strength = 0.3f;
+};

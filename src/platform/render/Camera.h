@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+// Looks along its node's z axis.
+class Camera final : public Component {
+public:
+    // The camera enabled last. Without one, only the interface is drawn.
+    static inline Ref<Camera> Main;
+
+    // The point under a screen position, `depth` in front of the camera.
+    Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const;
+    Vec2 WorldToScreen(Vec3 position) const;
+
+    void OnEnable() override;
+
+    // Vertical, on a 9:16 screen. A narrower screen sees more above and below, a wider one more at the sides.
+    float fieldOfView = 60;
+    float nearPlane = 0.5f;
+    float farPlane = 400;
+};

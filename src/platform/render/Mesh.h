@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+// Meshes, sprites and clips are assets: made once, never changed, kept for the process and referred to by pointer.
+// A triangle faces the side from which its corners run clockwise.
+struct Mesh {
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        std::uint8_t color[4];
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/ui/Graphic.h"
+
+// The tints of a button's target graphic.
+struct ColorBlock {
+    Color normalColor = kWhite;
+    Color highlightedColor = kWhite;
+    Color pressedColor{0.85f, 0.85f, 0.85f, 1};
+    Color selectedColor = kWhite;
+    Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
+    float colorMultiplier = 1;
+    float fadeDuration = 0.08f;
+};
+
+// Needs a graphic that takes the pointer, on its node or under it.
+class Button final : public Component {
+public:
+    Event<> onPress;
+    // Follows every press, wherever the pointer is by then and even if the button has been hidden since.
+    Event<> onRelease;
+    // After onRelease, when the pointer is still on the button and has not scrolled anything.
+    Event<> onClick;
+
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;
+    ColorBlock colors;
+};

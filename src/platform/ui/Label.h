@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/Text.h"
+#include "platform/ui/Graphic.h"
+
+class Label final : public Graphic {
+public:
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value) { text = value; }
+
+    TextStyle style;
+
+private:
+    std::string text;
+};

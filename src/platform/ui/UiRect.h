@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+// The rectangle of an interface node, in canvas units, y up. The node's local position is where the pivot is, so
+// moving, scaling or turning the node does the same to the rectangle and everything in it.
+class UiRect final : public Component {
+public:
+    // Shares of the parent's rectangle, (0, 0) at its bottom left. Anchors that differ stretch the rectangle with it.
+    // The anchored position is kept.
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetPivot(Vec2 share);
+
+    // From the anchors to the pivot.
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+
+    // Added to the distance between the anchors.
+    Vec2 SizeDelta() const;
+    void SetSizeDelta(Vec2 size);
+
+    Vec2 Size() const;
+    // Around the pivot.
+    Rect LocalArea() const;
+    // The bounds in screen pixels.
+    Rect ScreenArea() const;
+};
