@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ab_testing/AbTestType.h"
+
+namespace KV::AbTesting {
+
+// What the designers say about one test.
+struct AbTestDatum {
+    AbTesting::AbTestType AbTestType = AbTestType::None;
+    std::string testName;
+    // The variants that the panel offers, as JSON texts. The first is the default.
+    std::vector<std::string> testStrings;
+};
+
+struct AbTestData {
+    std::vector<AbTestDatum> records;
+};
+
+}  // namespace KV::AbTesting
