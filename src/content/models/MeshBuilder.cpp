@@ -38,7 +38,7 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) { Polygon(st
 // Every primitive ends here. Corners that coincide, as at the tip of a cone, cost no triangle.
 void MeshBuilder::Polygon(std::span<const Vec3> corners, Color color) {
     std::vector<Vec3> placed;
-    for (const Vec3 corner : corners) placed.push_back(current.Apply(corner));
+    for (const Vec3& corner : corners) placed.push_back(current.Apply(corner));
     if (current.scale.x * current.scale.y * current.scale.z < 0) std::reverse(placed.begin() + 1, placed.end());
     placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
     if (placed.size() > 1 && placed.front() == placed.back()) placed.pop_back();
@@ -49,7 +49,7 @@ void MeshBuilder::Polygon(std::span<const Vec3> corners, Color color) {
     if (glm::length(area) < kNoArea) return;
 
     const auto first = std::uint32_t(mesh.vertices.size());
-    for (const Vec3 position : placed) {
+    for (const Vec3& position : placed) {
         mesh.vertices.push_back(
             {position, glm::normalize(area), {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
     }
@@ -98,7 +98,7 @@ void MeshBuilder::Lathe(Vec3 origin, Vec3 axis, std::span<const Ring> rings, int
     const std::vector<Vec3> spokes = Spokes(axis, sides);
     const auto circle = [&](const Ring& ring) {
         std::vector<Vec3> points;
-        for (const Vec3 spoke : spokes) points.push_back(origin + axis * ring.along + spoke * ring.radius);
+        for (const Vec3& spoke : spokes) points.push_back(origin + axis * ring.along + spoke * ring.radius);
         return points;
     };
 

@@ -33,6 +33,10 @@ public:
         return {*this, ++materialVersion};
     }
     MaterialInstance OwnMaterial() { return {*this, materialVersion}; }
+    const Material& DrawnMaterial() const { return leader ? leader->material : material; }
+
+    // While set, this renderer is drawn with that one's material, so a model of several parts flashes and fades as one.
+    Ref<Renderer> leader;
 
 private:
     friend class MaterialInstance;
