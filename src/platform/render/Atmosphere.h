@@ -8,10 +8,13 @@ struct Atmosphere {
     // Every launch begins with the defaults.
     static Atmosphere& Current();
 
+    // 0 before the fog, 1 at its end and beyond.
+    float FogAt(float depth) const;
+
     // The sky runs from the fog's colour at the horizon to this one.
     Color skyColor = Color::Hex(0x4AA8F0);
     Color fogColor = Color::Hex(0xCFEBFF);
-    // From the camera.
+    // Depths in front of the camera.
     float fogStartDistance = 33;
     float fogEndDistance = 47;
 

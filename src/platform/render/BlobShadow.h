@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Drawable.h"
 
 // A soft dark oval on the ground (y = 0) under its node.
-class BlobShadow final : public Component {
+class BlobShadow final : public Drawable {
 public:
     explicit BlobShadow(Vec2 halfSize = {0.5f, 0.5f}) : radii(halfSize) {}
 
     // Along world x and z.
     Vec2 radii;
     float strength = 0.3f;
+
+private:
+    void Draw(DrawList& list) const override;
 };

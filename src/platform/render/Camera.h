@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/render/View.h"
 
 // Looks along its node's z axis.
 class Camera final : public Component {
@@ -9,9 +9,12 @@ public:
     // The camera enabled last. Without one, only the interface is drawn.
     static inline Ref<Camera> Main;
 
+    View GetView() const;
     // The point under a screen position, `depth` in front of the camera.
-    Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const;
-    Vec2 WorldToScreen(Vec3 position) const;
+    Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const {
+        return GetView().ScreenToWorld(screenPosition, depth);
+    }
+    Vec2 WorldToScreen(Vec3 position) const { return GetView().WorldToScreen(position); }
 
     void OnEnable() override;
 

@@ -40,6 +40,9 @@ struct Material {
     Color GetColor(PropertyId property) const;
     void SetColor(PropertyId property, Color value);
 
+    // How far the emission takes a colour toward white, 0 to 1.
+    float Glow() const;
+
     friend bool operator==(const Material&, const Material&) = default;
 
     const Shader* shader = Shader::Find("Lit");

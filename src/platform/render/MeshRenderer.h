@@ -9,4 +9,7 @@ public:
 
     // Null draws nothing.
     const Mesh* mesh;
+
+private:
+    void Draw(DrawList& list) const override;
 };

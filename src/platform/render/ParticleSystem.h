@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include <optional>
 
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/render/Drawable.h"
+
+struct CanvasList;
 struct Mesh;
 
 // How one burst of particles looks and moves, in the space of its node. An asset.
@@ -42,7 +45,7 @@ struct ParticleEffect {
 
 // Plays a ParticleEffect. A particle's state is a function of its seed and its age, worked out when it is drawn, so a
 // playing system costs a frame nothing. On an interface node, the particles are drawn on the canvas, in its units.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
 public:
     struct Particle {
         // In the node's space.
@@ -70,11 +73,27 @@ public:
     const ParticleEffect& Effect() const { return *effect; }
     // Particle `index` of Effect().count as it is now; false if it is unborn or gone.
     bool Sample(int index, Particle& particle) const;
+    // For the interface. `placement` takes the node's space to screen pixels.
+    void DrawOnCanvas(CanvasList& list, const Transform& placement) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool playsOnEnable = false;
 
 private:
+    struct Burst {
+        double startTime;
+        std::uint64_t number;
+    };
+
+    void Draw(DrawList& list) const override;
+    // These take a particle in world space.
+    void DrawDebris(DrawList& list, Particle particle, int index) const;
+    void DrawPicture(DrawList& list, Particle particle) const;
+
     const ParticleEffect* effect;
     Color firstColor = kWhite, secondColor = kWhite;
     Gradient colorOverLifetime;
+    Uncopied<std::optional<Burst>> burst;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/Component.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 
 class Renderer;
@@ -25,7 +25,7 @@ private:
 };
 
 // Something drawn in the world with a material, of which it always holds its own copy.
-class Renderer : public Component {
+class Renderer : public Drawable {
 public:
     const Material& GetMaterial() const { return material; }
     MaterialInstance SetMaterial(const Material& value) {

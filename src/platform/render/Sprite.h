@@ -24,6 +24,7 @@ struct Sprite {
     // The native size, in canvas units.
     Vec2 size;
     Border border;
-    // `pixelsPerUnit` is how large the renderer wants it; a painter may answer with any size.
+    // `pixelsPerUnit` is how large the renderer wants it; a painter may answer with any size. It shares nothing,
+    // so any thread may call it.
     std::function<Bitmap(float pixelsPerUnit)> paint;
 };

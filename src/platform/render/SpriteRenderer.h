@@ -12,4 +12,7 @@ public:
     Vec2 size{1, 1};
     Color color = kWhite;
     bool facesCamera = false;
+
+private:
+    void Draw(DrawList& list) const override;
 };

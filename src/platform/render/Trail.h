@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Drawable.h"
 
 // The glowing streak behind something that flies straight: it reaches back toward where it was last cleared.
-class Trail final : public Component {
+class Trail final : public Drawable {
 public:
     // Begins again at the node's position.
     void Clear();
@@ -16,5 +16,7 @@ public:
     Gradient colorGradient;
 
 private:
+    void Draw(DrawList& list) const override;
+
     Vec3 origin = kZero;
 };

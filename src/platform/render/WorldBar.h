@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Drawable.h"
 
 // A bar in the world that faces the camera. Its fill is as wide as the bar and is cut off at the bar's ends, so it is
 // full at an anchored x of 0 and empty at -size.x.
-class WorldBar final : public Component {
+class WorldBar final : public Drawable {
 public:
     Vec2 AnchoredPosition() const { return fillPosition; }
     void SetAnchoredPosition(Vec2 value) { fillPosition = value; }
@@ -16,5 +16,7 @@ public:
     Color fillColor = kWhite;
 
 private:
+    void Draw(DrawList& list) const override;
+
     Vec2 fillPosition{0, 0};
 };

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Component.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Text.h"
 
 // Text in the world, centred on its node in the node's x-y plane and read from the -z side. Sizes are in world units.
-class WorldLabel final : public Component {
+class WorldLabel final : public Drawable {
 public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value) { text = value; }
@@ -20,5 +20,7 @@ public:
     bool facesCamera = false;
 
 private:
+    void Draw(DrawList& list) const override;
+
     std::string text;
 };

@@ -1,0 +1,21 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/core/Node.h"
+#include "platform/render/DrawList.h"
+
+void SpriteRenderer::Draw(DrawList& list) const {
+    const Transform drawn = GetNode().Drawn();
+    const Vec2 half = size * Vec2(drawn.scale) * 0.5f;
+    const Material& look = GetMaterial();
+    const Color tint = color * look.baseColor;
+    const float opacity = tint.a * look.fade * list.Visibility(drawn.position, glm::length(half), look.fogStrength);
+    if (opacity <= 0) return;
+
+    const Quat facing = facesCamera ? list.GetView().rotation : drawn.rotation;
+    const Color shown = Lerp(tint, kWhite, look.Glow()).WithAlpha(opacity);
+    list.BeginQuads(drawn.position);
+    list.AddQuad({.corners = WorldQuad::Corners(drawn.position, facing * kRight * half.x, facing * kUp * half.y),
+                  .bottomColor = shown,
+                  .topColor = shown,
+                  .sprite = sprite});
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+// What a camera sees on a screen of some size. View space is x right, y up and z, the depth, ahead.
+struct View {
+    Vec3 Right() const { return rotation * kRight; }
+    Vec3 Up() const { return rotation * kUp; }
+    Vec3 Forward() const { return rotation * kForward; }
+
+    Vec3 ToViewSpace(Vec3 point) const { return glm::conjugate(rotation) * (point - position); }
+    Vec2 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const;
+
+    Vec3 position = kZero;
+    Quat rotation = kNoRotation;
+    Vec2 screenSize{1, 1};
+    // Half the width and the height of what is seen at a depth of 1.
+    Vec2 spread{1, 1};
+    float nearPlane = 0.5f;
+    float farPlane = 400;
+};
