@@ -20,8 +20,6 @@ public:
     void SetPaused(bool value);
 
 private:
-    void Shutdown();
-
     Host host;
     bool paused = false;
 };

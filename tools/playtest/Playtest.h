@@ -27,6 +27,8 @@ struct PlaytestOptions {
     std::optional<AppDefinition> app;
     // Takes the events as they come; without it they are kept for Events().
     HostEventSink onEvent;
+    // Off to measure allocations: sounds and vibrations are then not even put into words.
+    bool reportsEvents = true;
 };
 
 // Runs the real game on a simulated clock of 60 frames a second with no display, and acts on it only as a player can.

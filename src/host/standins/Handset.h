@@ -45,13 +45,16 @@ public:
     double Clock() const { return clock; }
 
 private:
+    StandInDevice::Hooks CompleteHooks() const;
+    // Empty when nobody listens, so that no event needs to be put together.
+    HostEventSink Sink() const;
     void Report(HostEvent event) const;
     void UpdatePause();
 
     HandsetOptions options;
     double clock = 0;
     bool inBackground = false;
-    bool gameHasPointer = false;
+    bool gameHasPointer = true;
     Overlay overlay;
     std::unique_ptr<StandInDevice> device;
     std::unique_ptr<StandInAndroid> android;

@@ -23,5 +23,8 @@ void Quit();
 
 // For the platform's own modules. Throws when no launch is running.
 const Host& GetHost();
+// For the engine.
+void SetHost(const Host* host);
+bool IsLaunched();
 
 }  // namespace Application

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 
 class AudioOutput;
 class JavaBridge;
@@ -43,5 +44,7 @@ struct Host {
     JavaBridge* android = nullptr;
     Kits* kits = nullptr;
     std::filesystem::path fontFile;
+    // In pixels, at the launch.
+    Vec2 screenSize{540, 960};
     std::uint64_t seed = 0;
 };

@@ -106,16 +106,20 @@ private:
     friend class Lifecycle;
     friend class Scenes;
 
+    // Doomed until the frame's destruction point, dying during it.
+    enum class Fate : std::uint8_t { Alive, Doomed, Dying };
+
     explicit Node(std::string nodeName, Handle reserved = Handles::Reserve());
 
     Component& Attach(std::unique_ptr<Component> component, const ComponentKind& kind);
     Component& Adopt(std::unique_ptr<Component> component, const ComponentKind& kind, Handle reserved);
-    void ReserveCopies() const;
-    Node& CopySubtree() const;
-    void ForgetCopies() const;
+    template <class Visit>
+    void ForEachObject(Visit visit) const;
+    std::unique_ptr<Node> CopySubtree() const;
     void Link(Node& newParent);
     void Unlink();
     void MarkWorldStale();
+    Vec3 ToParentSpace(Vec3 position) const;
     void RefreshWorld() const;
 
     Transform local;
@@ -123,7 +127,7 @@ private:
     mutable bool worldIsStale = true;  // Then so are those of all descendants.
     bool activeSelf = true;
     bool activeInHierarchy = false;
-    bool doomed = false;
+    Fate fate = Fate::Alive;
 
     // Every node but a scene's hidden root has a parent, which owns it.
     Node* parent = nullptr;

@@ -105,7 +105,7 @@ private:
     UnknownKeys unknownKeys;
     DataProblems& problems;
     std::vector<std::string> readKeys;
-    bool refusedAsObject = false;
+    bool readAsRecord = false;
 };
 
 // A value of the wrong type, or one that does not fit, is a problem and leaves the target as it was.

@@ -1,0 +1,21 @@
+#include "host/standins/DeviceProfile.h"
+
+#include "platform/storage/Json.h"
+
+void Read(JsonReader& json, DeviceProfile& profile) {
+    json.Optional("memoryMB", profile.memoryMB);
+    json.Optional("apiLevel", profile.apiLevel, 1, 1000);
+    json.Optional("online", profile.online);
+
+    if (std::string separator; json.Optional("decimalSeparator", separator)) {
+        if (separator == "." || separator == ",") {
+            profile.decimalSeparator = separator.front();
+        } else {
+            json.Refuse("decimalSeparator", "must be a point or a comma");
+        }
+    }
+    json.Member("vibrator", false, [&](JsonReader& vibrator) {
+        vibrator.Optional("present", profile.vibrator.present);
+        vibrator.Optional("amplitudeControl", profile.vibrator.amplitudeControl);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+// The name as it is written in source, namespaces included.
+std::string TypeName(const std::type_info& type);
