@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/physics/Volume.h"
 
 // 0 to 31.
 using Layer = int;
 using LayerMask = std::uint32_t;
+
+inline constexpr int kLayerCount = 32;
 
 constexpr LayerMask MaskOf(auto... layers) { return ((LayerMask{1} << layers) | ... | 0); }
 
@@ -23,9 +25,16 @@ public:
     Layer GetLayer() const { return layer; }
     void SetLayer(Layer value);
 
+    // Where it is at this moment.
+    Volume WorldVolume() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class ColliderSet;
+
+    Volume shape{.radius = 0.5f};
     Layer layer = 0;
+    std::uint32_t place = 0;  // In the set of its layer, while it is running.
 };

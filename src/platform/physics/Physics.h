@@ -11,8 +11,8 @@ struct SweepHit {
     Vec3 point;
 };
 
-// Overlaps and one sweep; there are no dynamics. Queries see colliders where their nodes stood when the physics step
-// began (one enabled since, where it stands at the first query after), and never one that is switched off.
+// Overlaps and one sweep; there are no dynamics. During a physics step, queries see colliders where their nodes stood
+// when it began (one enabled since, where it stands at the first query after), and never one that is switched off.
 namespace Physics {
 
 // Every launch begins with no two layers meeting. Queries go by their own mask instead.
@@ -26,8 +26,9 @@ int OverlapSphere(Vec3 centre, float radius, LayerMask layers, std::span<Collide
 
 // For the engine, before and after the dispatcher's step.
 void BeginStep();
-// One enter for each pair and contact, in a stable order, to the running components on both nodes. Switching a collider
-// off reports no exit, and drops its contacts not yet delivered; switching it on again enters anew.
+// Looks at where the step has left the colliders. One enter for each pair and contact, to the running components on
+// both nodes; exits come first, and pairs in the order their colliders were switched on. Switching a collider off
+// reports no exit, and drops its contacts not yet delivered; switching it on again enters anew.
 void DeliverTriggers();
 
 }  // namespace Physics

@@ -6,13 +6,15 @@
 #include "platform/core/Routine.h"
 #include "platform/tween/Ease.h"
 
+class TweenState;
+
 // Names a tween or a sequence made by Tweens.h. Once that is complete or killed, or its target is destroyed, the handle
 // is inactive and every operation does nothing. An instantiated copy of a component holds empty handles.
 class Tween {
 public:
     Tween() = default;
 
-    // The defaults are out-quad, no delay and game time.
+    // The defaults are out-quad, no delay and game time. The steps of a sequence have their own eases, and its clock.
     Tween SetEase(Ease ease) const;
     Tween SetEase(const Curve& curve) const;
     Tween SetDelay(float seconds) const;
@@ -34,5 +36,10 @@ public:
     Wait Completion() const;
 
 private:
+    friend class TweenPool;
+    explicit Tween(Handle stateId) : id(stateId) {}
+
+    TweenState* State() const;
+
     Uncopied<Handle> id;
 };

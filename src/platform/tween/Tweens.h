@@ -20,7 +20,7 @@ enum class Axis { X, Y, Z };
 
 Tween Move(Node& node, Vec3 position, float seconds);
 Tween MoveLocal(Node& node, Axis axis, float to, float seconds);
-// To a world position, in `jumps` arcs that are `power` high.
+// To a world position, in `jumps` arcs that are `power` high, at an even pace.
 Tween Jump(Node& node, Vec3 position, float power, int jumps, float seconds);
 Tween Scale(Node& node, Vec3 to, float seconds);
 // Out by `punch` and back, swinging `vibrato` times a second; `elasticity` is how far it swings past the start.
@@ -28,6 +28,7 @@ Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato, float elast
 // The target is the rectangle's node.
 Tween MoveAnchoredY(UiRect& rect, float to, float seconds);
 
+// The alpha of the colour.
 Tween Fade(SpriteRenderer& sprite, float alpha, float seconds);
 Tween Fade(WorldLabel& label, float alpha, float seconds);
 // The target is the renderer. Once that has another material, the tween runs on without effect.
