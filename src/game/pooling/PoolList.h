@@ -1,0 +1,95 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/Node.h"
+
+// The idle objects of a pool, first in, first out. It is a ring with a slot for every object that the pool has made, so
+// taking and returning neither shift nor allocate. T is a Node or a component.
+template <class T>
+class PoolList {
+public:
+    std::size_t Size() const { return size; }
+    bool IsEmpty() const { return size == 0; }
+    const Ref<T>& operator[](std::size_t index) const { return ring[SlotOf(index)]; }
+
+    bool Contains(const T& item) const {
+        for (std::size_t i = 0; i < size; ++i) {
+            if ((*this)[i].GetHandle() == item.GetHandle()) return true;
+        }
+        return false;
+    }
+
+    // Makes an object for this pool, without listing it.
+    T& Create(const T& original) {
+        if (++made > ring.size()) Grow();
+        if constexpr (std::is_same_v<T, Node>) {
+            return original.Instantiate();
+        } else {
+            return Instantiate(original);
+        }
+    }
+
+    // If the list is empty, adds an inactive clone of the pool's first instance, or of the template while there is
+    // none.
+    void Replenish(const Ref<T>& prefab, Ref<T>& firstInstance) {
+        if (!IsEmpty()) return;
+        T& clone = Create(firstInstance ? *firstInstance : *prefab);
+        if (!firstInstance) firstInstance = clone;
+        Store(clone);
+    }
+
+    // Appends the object and deactivates it.
+    void Store(T& item) {
+        if (size == ring.size()) Grow();
+        ring[SlotOf(size++)] = item;
+        item.SetActive(false);
+    }
+
+    // Also takes it off the track, where it would be destroyed with the level. One that is already listed is ignored.
+    void StoreOnce(T& item) {
+        if (Contains(item)) return;
+        Store(item);
+        item.GetNode().SetParent(nullptr);
+    }
+
+    // The list must not be empty.
+    T& TakeFront() {
+        T& item = *ring[front];
+        front = SlotOf(1);
+        --size;
+        return item;
+    }
+
+    // The first object that matches, or null. The others keep their order.
+    template <class Predicate>
+    T* TakeFirst(Predicate matches) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!matches(*(*this)[i])) continue;
+            for (; i > 0; --i) std::swap(ring[SlotOf(i)], ring[SlotOf(i - 1)]);
+            return &TakeFront();
+        }
+        return nullptr;
+    }
+
+    void Clear() { size = 0; }
+
+private:
+    static constexpr std::size_t kFirstCapacity = 16;
+
+    // The capacity is a power of two.
+    std::size_t SlotOf(std::size_t index) const { return (front + index) & (ring.size() - 1); }
+
+    void Grow() {
+        std::rotate(ring.begin(), ring.begin() + front, ring.end());
+        front = 0;
+        ring.resize(std::max(kFirstCapacity, ring.size() * 2));
+    }
+
+    std::vector<Ref<T>> ring;
+    std::size_t front = 0;
+    std::size_t size = 0;
+    std::size_t made = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/DispatchedBehaviour.h"
+
+// Shapes the squad's trigger into a blade at its centre that is as long as the gates travel in one physics step. No
+// gate can step over it at any speed, and none stays on it long enough for the squad to slide into the next panel.
+class GateSensor final : public DispatchedBehaviour {
+public:
+    void FixedStepUpdate() override;
+
+    Ref<Collider> trigger;
+};
