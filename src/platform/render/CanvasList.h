@@ -30,6 +30,8 @@ struct CanvasList {
     // A bordered sprite is cut in nine. `placement` takes `area` from canvas units to screen pixels.
     void AddPicture(const Sprite* sprite, Rect area, const Transform& placement, Color color);
     void AddText(std::string_view text, const TextStyle& style, Rect box, const Transform& placement, Color color);
+    // Gives `quad` its corners and its clip. One that is clear or has no area is left out.
+    void Add(CanvasQuad quad, Rect area, const Transform& placement);
 
     std::vector<CanvasQuad> quads;
     // Given to the quads that are added.

@@ -12,6 +12,9 @@ struct TextStyle {
     enum class VerticalAlign { Top, Middle };
     enum class Fit { Overflow, Shrink, Wrap };
 
+    // From one baseline to the next, in ems.
+    static constexpr float kLineHeight = 1.2f;
+
     // The em, in the units of the box.
     float size = 48;
     Align align = Align::Centre;
@@ -24,13 +27,14 @@ struct TextStyle {
     Color outlineColor = kBlack;
     // Whether <color=#RRGGBB> and </color> are obeyed.
     bool markup = true;
+    // On a canvas, the outline is drawn once more this far below, as a share of the em.
+    float drop = 0;
 };
 
 struct GlyphQuad {
     Rect area;
     // `uv.min` belongs to `area.min`; v is 0 at the atlas's first row.
     Rect uv;
-    // From the markup; white outside it.
     Color color;
 };
 
@@ -47,5 +51,16 @@ struct GlyphAtlas {
     std::uint32_t version = 0;
 };
 
-// Appends the glyphs of a UTF-8 text set in `box`, y up.
-void LayOutText(std::string_view text, const TextStyle& style, Rect box, std::vector<GlyphQuad>& glyphs);
+// A place between two characters.
+struct CaretStop {
+    // In bytes.
+    std::size_t offset;
+    // At the middle of its line's height.
+    Vec2 position;
+};
+
+// Appends the glyphs of a UTF-8 text set in `box`, y up. Markup replaces `color`, all but its alpha.
+void LayOutText(std::string_view text, const TextStyle& style, Rect box, std::vector<GlyphQuad>& glyphs,
+                Color color = kWhite);
+// Every place in the text that a caret can stand, in order. There is at least one.
+std::vector<CaretStop> CaretStops(std::string_view text, const TextStyle& style, Rect box);

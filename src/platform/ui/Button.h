@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
 
 // The tints of a button's target graphic.
@@ -14,16 +15,22 @@ struct ColorBlock {
     float fadeDuration = 0.08f;
 };
 
-// Needs a graphic that takes the pointer, on its node or under it.
-class Button final : public Component {
+class Button final : public Control {
 public:
+    void OnEnable() override;
+    void Update() override;
+    void OnPointerDown(Vec2 screenPosition) override;
+    void OnPointerUp(bool clicked) override;
+
     Event<> onPress;
     // Follows every press, wherever the pointer is by then and even if the button has been hidden since.
     Event<> onRelease;
     // After onRelease, when the pointer is still on the button and has not scrolled anything.
     Event<> onClick;
 
-    bool interactable = true;
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
+
+private:
+    Color WantedTint() const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -11,7 +13,18 @@ public:
     static constexpr Vec2 kDesignSize{1080, 1920};
 
     static float PixelsPerUnit();
+    // The screen, in canvas units from its middle.
+    static Rect Area();
+    // From a node's own space to screen pixels, and back.
+    static Transform ToScreen(const Node& node);
+    static Vec2 FromScreen(const Node& node, Vec2 screenPosition);
+    static Rect ScreenBounds(const Node& node, Rect localArea);
 
-    // Higher is on top.
+    // Those that are running, back to front. Good until the next call.
+    static std::span<Canvas* const> Running();
+
+    void OnCreate() override;
+
+    // Higher is on top; among equals, the one created later.
     int sortOrder = 0;
 };

@@ -10,6 +10,7 @@ class Image final : public Graphic {
 public:
     // Sizes the rectangle like the sprite.
     void SetNativeSize();
+    void Draw(CanvasList& list, Rect area, const Transform& placement) const override;
 
     // Null is a plain rectangle.
     const Sprite* sprite = nullptr;

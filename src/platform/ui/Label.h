@@ -10,6 +10,7 @@ class Label final : public Graphic {
 public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value) { text = value; }
+    void Draw(CanvasList& list, Rect area, const Transform& placement) const override;
 
     TextStyle style;
 

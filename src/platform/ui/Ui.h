@@ -18,7 +18,7 @@ std::vector<Node*> ShownNodes();
 // Whether an input field has the keyboard.
 bool HasTextFocus();
 
-// For the engine: layout, then pointer and widget events.
+// For the engine: a new screen size, then pointer and widget events.
 void Update();
 // Appends the canvases.
 void Draw(CanvasList& list);

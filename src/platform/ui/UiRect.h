@@ -25,4 +25,25 @@ public:
     Rect LocalArea() const;
     // The bounds in screen pixels.
     Rect ScreenArea() const;
+
+    void OnEnable() override { LocalArea(); }
+
+    // For the interface's own walks: puts the node in its place within its parent's area, and answers LocalArea().
+    Rect PlaceIn(Rect parentArea) const;
+    // Puts this node and all under it in their places.
+    void LayOut() const;
+
+private:
+    void Change(Vec2& field, Vec2 value);
+    static void LayOutChildren(const Node& parent, Rect area);
+
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    // Anyone may move the node or give it another parent, and nobody tells the rectangle. So it remembers its last
+    // placement, and takes any difference for a new anchored position.
+    mutable Vec2 anchoredPosition{0, 0};
+    mutable Vec2 placedAt{0, 0}, placedAnchor{0, 0};
+    mutable Ref<Node> placedUnder;
 };
