@@ -42,6 +42,7 @@ public:
     // Ends every level set-up.
     void Initialized_Game(bool PlayTrasition);
     void DeActiveAll_Panels();
+    void TransitionIn(std::function<void()> callback);
     void TransitionOut();
     void CheckForIapPop();
     void LevelStart();
@@ -104,7 +105,6 @@ public:
 
     // --- Nothing in the game calls these.
 
-    void TransitionIn(std::function<void()> callback);
     void UpdateCoinUI(UpgradeType upgradeType, bool NotEnoughCoins);
     // A developer's aid: more coins than anyone can spend.
     void UpdateCash();
@@ -152,18 +152,23 @@ private:
 
     void LeaveLevel();
     void OfferDoubleReward(void (UiManager::*afterwards)());
+    void DoubleLevelReward();
     void FlyCoins();
     void CountFailTowardOffer();
 
     void SetUpSettings();
     void ChoosePack(PackType pack, bool offerIsOn);
+    void LeaveMenuFor(Node& panel);
+    void ReturnToMenuFrom(Node& panel);
     void HideDeductors();
 
     void ClearLevelReward();
     void ResetUpgradeButtons();
     void RefreshUpgradeButtons();
 
-    // What comes late, such as an advertisement's result, tells by these whether its level is still the one on screen.
+    // What comes late, such as an advertisement's result, asks whether the player has moved on from its level.
+    bool HasLeft(int level) const { return isLeaving || level != setUpCount; }
+
     int setUpCount = 0;
     bool isLeaving = false;
 };

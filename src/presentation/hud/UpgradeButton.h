@@ -35,9 +35,10 @@ public:
     // To the diamond variant, and back to coins.
     void ActiveNoCoin();
     void DeactiveNoCoin();
-
-    // Nothing in the game calls these.
+    // Back to coins, and redrawn.
     void OnInitilize();
+
+    // Nothing in the game calls this.
     void RefreshAffordability();
 
     UpgradeType upgradeType = UpgradeType::FireRate;

@@ -46,7 +46,7 @@ public:
 private:
     void FollowSceneLoad();
     void FollowLoadingTime();
-    void ShowProgress(float share, float percent);
+    void ShowProgress(float percent);
 
     std::shared_ptr<SceneLoad> sceneLoadOperation;
     bool loading = false;

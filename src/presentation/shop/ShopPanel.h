@@ -13,6 +13,10 @@ struct Sprite;
 // The shop: its entries, what each pack grants, and the popup that hands over diamonds.
 class ShopPanel final : public Component {
 public:
+    static constexpr int kAdvertisementDiamonds = 1;
+    static constexpr int kStarterPackDiamonds = 30;
+    static constexpr int kBumperPackDiamonds = 100;
+
     void OnEnable() override;
     void AnimateContent();
 
