@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/art/Frames.h"
+#include "content/art/Palette.h"
+#include "content/screens/Place.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
+
+// The kit that every screen is built from. Each Add makes a child of `parent`, over the earlier ones.
+namespace Widgets {
+
+// The side of a square button; no control for players is smaller.
+inline constexpr float kControlSize = 128;
+
+Node& CreateCanvas(std::string name, int sortOrder = 0);
+// A bare rectangle.
+Node& AddGroup(Node& parent, std::string name, const Place& place = Place::Whole());
+UiRect& RectOf(const Node& node);
+
+// A null sprite is a plain rectangle.
+Image& AddImage(Node& parent, std::string name, const Place& place, const Sprite* sprite, Color color = kWhite);
+// Keeps its shape, and is named after its sprite.
+Image& AddIcon(Node& parent, const Sprite& sprite, const Place& place);
+
+// One heavy, outlined line, which shrinks to fit.
+Label& AddLabel(Node& parent, std::string name, const Place& place, std::string_view text, float size,
+                Color color = kWhite);
+// Dark, wrapping text for paper.
+Label& AddText(Node& parent, std::string name, const Place& place, std::string_view text, float size,
+               Color color = Palette::kInk);
+
+// A control that is not drawn itself.
+Button& AddTouchArea(Node& parent, std::string name, const Place& place);
+
+// A chunky button. What is put on its face sinks with it.
+struct ChunkyButton {
+    Button& button;
+    Node& face;
+};
+ChunkyButton AddButton(Node& parent, std::string name, const Place& place, Hue hue);
+Button& AddTextButton(Node& parent, std::string name, const Place& place, Hue hue, std::string_view text,
+                      const Sprite* icon = nullptr);
+Button& AddIconButton(Node& parent, std::string name, const Place& place, Hue hue, const Sprite& icon);
+
+// A bar. Answers its fill, which is full at an anchored x of 0 and empty at minus `size.x`.
+UiRect& AddBar(Node& parent, std::string fillName, Vec2 anchor, Vec2 offset, Vec2 size, Color color);
+
+// A whole screen that dims what is behind it and takes its taps. It begins hidden.
+Node& AddModal(Node& parent, std::string name);
+// A sheet in the middle of `parent` that pops in when shown. Its title's ribbon covers the top 80 units.
+Node& AddDialog(Node& parent, std::string_view title, Vec2 size, Hue hue = Hue::Blue);
+void AddRibbon(Node& parent, const Place& place, std::string_view title, Hue hue);
+// On the top right corner of a dialog.
+Button& AddCloseButton(Node& dialog, std::string name);
+// Slowly turning beams, for behind a prize.
+void AddShine(Node& parent, const Place& place, Color color);
+
+}  // namespace Widgets
