@@ -11,7 +11,7 @@ constexpr float kFar = std::numeric_limits<float>::max();
 
 Rect BoundsOf(const std::vector<Vec2>& points) {
     Rect bounds{Vec2(kFar), Vec2(-kFar)};
-    for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec2& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     return bounds;
 }
 
@@ -56,7 +56,8 @@ Shape Shape::Ellipse(Vec2 centre, Vec2 radii) {
     return {{centre - radii, centre + radii}, [=](Vec2 p) {
                 const Vec2 onUnitCircle = (p - centre) / radii;
                 const float reach = glm::length(onUnitCircle);
-                return reach > 0 ? (reach - 1) * reach / glm::length(onUnitCircle / radii) : -std::min(radii.x, radii.y);
+                return reach > 0 ? (reach - 1) * reach / glm::length(onUnitCircle / radii)
+                                 : -std::min(radii.x, radii.y);
             }};
 }
 
@@ -71,7 +72,8 @@ Shape Shape::Box(Vec2 centre, Vec2 size, float cornerRadius) {
 
 Shape Shape::Polygon(std::vector<Vec2> corners) {
     corners.push_back(corners.front());
-    return {BoundsOf(corners), [corners](Vec2 p) { return DistanceToPath(corners, p) * (Encloses(corners, p) ? -1 : 1); }};
+    return {BoundsOf(corners),
+            [corners](Vec2 p) { return DistanceToPath(corners, p) * (Encloses(corners, p) ? -1 : 1); }};
 }
 
 Shape Shape::Symmetric(std::vector<Vec2> rightHalf) {

@@ -1,8 +1,8 @@
 #include "presentation/hud/UiManager.h"
 
 #include "game/camera/CameraController.h"
+#include "game/data/Enums.h"
 #include "game/data/Prefs_Manager.h"
-#include "game/data/Structs.h"
 #include "game/economy/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "monetization/QB_Extensions.h"
@@ -169,7 +169,7 @@ void UiManager::LevelWin() {
         WinRevenueText->SetText("0");
     } else {
         SetTextValue(WinRevenueText, WinReward, kAsFactor);
-        GameManager::SetrevenueWinMultiplier(SaturatedInt(2.0 * GameManager::revenueWinMultiplier()));
+        GameManager::DoubleRevenueWinMultiplier();
     }
     CallLater("PlayWinAnimation", kWinAnimationDelay, &UiManager::PlayWinAnimation);
     if (iapPackManager->IsStarterPackAvailable()) AllowToShowPack = true;
@@ -271,7 +271,9 @@ void UiManager::DoubleLevelReward() {
 
 // --- Odds and ends
 
-void UiManager::PlayBtnClickSound() { SoundManager::Instance->PlayUISounds(uiSound::button, HapticsType::HapticsShort); }
+void UiManager::PlayBtnClickSound() {
+    SoundManager::Instance->PlayUISounds(uiSound::button, HapticsType::HapticsShort);
+}
 
 void UiManager::UpdateCash() {
     constexpr double kFortune = 1'111'111'111'000;

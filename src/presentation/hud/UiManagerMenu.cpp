@@ -1,5 +1,5 @@
+#include "game/data/Enums.h"
 #include "game/data/Prefs_Manager.h"
-#include "game/data/Structs.h"
 #include "platform/core/Application.h"
 #include "platform/core/Node.h"
 #include "platform/render/Atmosphere.h"
@@ -91,7 +91,9 @@ void UiManager::OnClickShopBtn() { LeaveMenuFor(*Shop); }
 
 void UiManager::OnClickBackShopBtn() { ReturnToMenuFrom(*Shop); }
 
-void UiManager::OnClickStarterPackShop() { ChoosePack(PackType::StarterPack, iapPackManager->AllowToActiveStartpack()); }
+void UiManager::OnClickStarterPackShop() {
+    ChoosePack(PackType::StarterPack, iapPackManager->AllowToActiveStartpack());
+}
 
 void UiManager::OnClickRemoveAdsShop() { ChoosePack(PackType::RemoveAds, iapPackManager->IsAllowToShowIap); }
 

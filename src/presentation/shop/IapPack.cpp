@@ -1,6 +1,6 @@
 #include "presentation/shop/IapPack.h"
 
-#include "game/data/Structs.h"
+#include "game/data/Enums.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/reflection/EnumNames.h"

@@ -4,8 +4,8 @@
 
 #include "ab_testing/AbTestListener.h"
 #include "ab_testing/AbTestManager.h"
+#include "game/data/Enums.h"
 #include "game/data/Prefs_Manager.h"
-#include "game/data/Structs.h"
 #include "monetization/QB_Extensions.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "game/data/Enums.h"
 #include "game/data/Prefs_Manager.h"
-#include "game/data/Structs.h"
 #include "monetization/QB_Extensions.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Node.h"
