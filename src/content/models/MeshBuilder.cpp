@@ -108,7 +108,8 @@ void MeshBuilder::Lathe(Vec3 origin, Vec3 axis, std::span<const Ring> rings, int
         const std::vector<Vec3> high = circle(ring);
         for (int i = 0; i < sides; ++i) {
             const int next = (i + 1) % sides;
-            Quad(low[i], low[next], high[next], high[i], ring.color);
+            Quad(low[i], low[next], high[next], high[i],
+                 i % 2 == 1 && ring.stripe != kClear ? ring.stripe : ring.color);
         }
         low = high;
     }

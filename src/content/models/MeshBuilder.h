@@ -25,6 +25,8 @@ public:
         float along;
         float radius;
         Color color;
+        // Of every other side of the band, unless clear.
+        Color stripe = kClear;
     };
 
     // --- Flat pieces, seen from the side where their corners run clockwise
@@ -82,3 +84,14 @@ private:
     Mesh mesh;
     Transform current;
 };
+
+// The mesh that `Add` builds, made the first time it is asked for.
+template <void (*Add)(MeshBuilder&)>
+const Mesh& MeshOf() {
+    static const Mesh mesh = [] {
+        MeshBuilder builder;
+        Add(builder);
+        return builder.Build();
+    }();
+    return mesh;
+}

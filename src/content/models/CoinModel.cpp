@@ -1,0 +1,48 @@
+#include "content/models/CoinModel.h"
+
+#include "content/models/MeshBuilder.h"
+#include "content/models/Palette.h"
+#include "platform/core/Node.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+using namespace Palette;
+
+constexpr Color kShine = Color::Hex(0xFFF08A);
+constexpr float kPrizeSize = 0.55f;
+
+void AddStar(MeshBuilder& m, float z) {
+    constexpr int kPoints = 5;
+    const auto corner = [z](float point, float radius) {
+        const float angle = 2 * kPi * point / kPoints;
+        return Vec3{-radius * std::sin(angle), radius * std::cos(angle), z};
+    };
+    for (float point = 0; point < kPoints; ++point) {
+        m.Quad({0, 0, z + 0.03f}, corner(point - 0.5f, 0.14f), corner(point, 0.3f), corner(point + 0.5f, 0.14f),
+               kShine);
+    }
+}
+
+void AddCoin(MeshBuilder& m) {
+    for (const float side : {1.0f, -1.0f}) {
+        m.With({.scale = {1, 1, side}}, [&] {
+            m.Lathe(kZero, kForward,
+                    {{0, 0.5f, kGold}, {0.09f, 0.48f, kGold}, {0.09f, 0.38f, kGold}, {0.05f, 0.36f, kDarkGold}}, 12,
+                    Omit::Bottom);
+            AddStar(m, 0.06f);
+        });
+    }
+}
+
+}  // namespace
+
+const Mesh& CoinMesh() { return MeshOf<AddCoin>(); }
+
+Node& CreateCoinPrize() {
+    Node& prize = Node::CreateTemplate("CoinPrize");
+    Node& model = prize.AddChild("Model");
+    model.SetLocalScale(Vec3{kPrizeSize});
+    model.Add<MeshRenderer>(&CoinMesh());
+    return prize;
+}

@@ -1,0 +1,76 @@
+#include "content/models/MonsterModel.h"
+
+#include "content/models/MonsterAnimation.h"
+#include "content/models/MonsterShapes.h"
+#include "content/models/Palette.h"
+#include "content/models/Particles.h"
+#include "content/models/Readouts.h"
+#include "content/models/Rig.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Node.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/WorldLabel.h"
+
+namespace {
+
+constexpr float kBarHeight = 5.6f;
+constexpr Vec2 kBarSize{3.6f, 0.42f};
+constexpr Vec3 kNumberAboveBar{0, 0.9f, 0};
+constexpr float kNumberSize = 1.5f;
+constexpr Vec3 kWhereBlowsLand{0, 0.1f, 4.8f};
+
+constexpr ParticleEffect kShockwave{
+    .shape = ParticleEffect::Shape::Ring,
+    .count = 1,
+    .lifetime = {0.4f, 0.4f},
+    .speed = {0, 0},
+    .size = {2, 2},
+    .endScale = 4,
+    .flat = true,
+};
+constexpr ParticleEffect kDust{
+    .count = 12,
+    .lifetime = {0.35f, 0.55f},
+    .startRadii = {1.2f, 0, 0.6f},
+    .spreadDegrees = 85,
+    .speed = {4, 8},
+    .drag = 5,
+    .size = {0.8f, 1.3f},
+    .endScale = 0.4f,
+};
+
+Skin AddSkin(Node& monster, const MonsterShape& shape) {
+    constexpr Vec3 kMirror{-1, 1, 1};
+    Node& skin = monster.AddChild(shape.name);
+    skin.SetActive(false);
+
+    Rig rig(skin, MonsterGraph());
+    Node& hips = rig.AddJoint(skin, "Hips", kUp * shape.hip.y);
+    Node& body = rig.AddJoint(hips, "Body", kZero, shape.body);
+    rig.AddJoint(body, "Head", shape.neck, shape.head);
+    rig.AddJoint(body, "LeftArm", shape.shoulder * kMirror, shape.arm);
+    Node& rightArm = rig.AddJoint(body, "RightArm", shape.shoulder, shape.arm);
+    rig.AddJoint(hips, "LeftLeg", kRight * -shape.hip.x, shape.leg);
+    rig.AddJoint(hips, "RightLeg", kRight * shape.hip.x, shape.leg);
+    if (shape.weapon) rig.Attach(rightArm.AddChild("Weapon"), shape.weapon);
+    hips.Add<BlobShadow>(Vec2{2.2f, 1.7f});
+
+    Event<>& blow = rig.GetAnimator().On(MonsterModel::kAttackHitEvent);
+    blow.Bind(AddParticles(skin, "Shockwave", kWhereBlowsLand, kShockwave), &ParticleSystem::Play);
+    blow.Bind(AddParticles(skin, "Dust", kWhereBlowsLand, kDust, Palette::kBone), &ParticleSystem::Play);
+    return rig.AsSkin();
+}
+
+}  // namespace
+
+MonsterModel AddMonsterModel(Node& monster) {
+    Node& healthBar = monster.AddChild("HealthBar", {0, kBarHeight, 0});
+    WorldLabel& number = AddNumberLabel(healthBar.AddChild("HealthText", kNumberAboveBar), kNumberSize, kBarSize.x);
+    number.facesCamera = true;
+    return {
+        .skins = {AddSkin(monster, OgreShape()), AddSkin(monster, GolemShape()), AddSkin(monster, DemonShape())},
+        .healthBar = healthBar,
+        .fill = AddHealthBar(healthBar, kBarSize),
+        .healthText = number,
+    };
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+struct Mesh;
+
+// The parts of one monster, each built around its joint. One arm and one leg serve both sides, and hang straight down.
+struct MonsterShape {
+    const char* name;
+    const Mesh& body;
+    const Mesh& head;
+    const Mesh& arm;
+    const Mesh& leg;
+    // In the right hand, around the shoulder like the arm.
+    const Mesh* weapon;
+    // The right hip from the ground; the neck and the right shoulder from between the hips.
+    Vec3 hip;
+    Vec3 neck;
+    Vec3 shoulder;
+};
+
+// All belly, with a club.
+MonsterShape OgreShape();
+// All shoulders and fists, with lava in its cracks.
+MonsterShape GolemShape();
+// Horns, wings and an axe.
+MonsterShape DemonShape();

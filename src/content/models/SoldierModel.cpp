@@ -1,0 +1,92 @@
+#include "content/models/SoldierModel.h"
+
+#include "content/models/MeshBuilder.h"
+#include "content/models/Motion.h"
+#include "content/models/Palette.h"
+#include "content/models/Rig.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Node.h"
+#include "platform/render/BlobShadow.h"
+
+namespace {
+
+constexpr Color kHelmet = Color::Hex(0x2F9BFF);
+constexpr Color kHelmetCrown = Color::Hex(0x5DB8FF);
+constexpr Color kJacket = Color::Hex(0x1668F0);
+constexpr Color kTrousers = Color::Hex(0x1B3A94);
+constexpr Color kPack = Color::Hex(0xEAF4FF);
+
+constexpr float kHipHeight = 0.4f;
+constexpr float kHipOffset = 0.11f;
+// From the hips. Beside the head, where the camera can see the weapon.
+constexpr Vec3 kGrip{0.27f, 0.27f, 0.24f};
+
+enum Joint { Hips, Body, LeftLeg, RightLeg };
+
+// The camera is always behind a soldier, so there is no face and no chest.
+void AddBody(MeshBuilder& m) {
+    m.TaperedBox({0, -0.03f, 0}, {0.38f, 0.24f}, {0, 0.38f, 0}, {0.46f, 0.28f}, kJacket, Omit::Bottom | Omit::Front);
+    m.Box({0, 0.19f, -0.19f}, {0.27f, 0.24f, 0.14f}, kPack, Omit::Bottom | Omit::Front);
+    m.Cylinder({0.25f, 0.34f, -0.04f}, kGrip + Vec3{0.05f, -0.1f, 0}, 0.1f, 3, kJacket, Omit::Ends);
+    m.Cylinder({-0.28f, 0.34f, -0.04f}, {-0.14f, 0.2f, 0.34f}, 0.1f, 3, kJacket, Omit::Ends);
+    m.Box({0, 0.5f, 0.02f}, {0.33f, 0.26f, 0.3f}, Palette::kFlesh, Omit::Ends | Omit::Front);
+    m.Lathe({0, 0.58f, 0.03f}, kUp, {{0, 0.27f, kHelmet}, {0.17f, 0.23f, kHelmet}, {0.28f, 0.11f, kHelmetCrown}}, 7,
+            Omit::Bottom);
+}
+
+void AddLeg(MeshBuilder& m) {
+    m.TaperedBox({0, -kHipHeight, 0.03f}, {0.17f, 0.25f}, {0, 0.04f, 0}, {0.17f, 0.17f}, kTrousers,
+                 Omit::Top | Omit::Front);
+}
+
+// Keeps a crowd out of step, although a gate restarts all of its animators at once.
+float OwnPhase(const Animator& animator) {
+    constexpr float kGoldenRatio = 0.618034f;
+    return float(animator.GetHandle().index % 101) * kGoldenRatio;
+}
+
+void PoseIdle(std::span<PartPose> parts, float t, const Animator& animator) {
+    t += OwnPhase(animator);
+    parts[Body].scale = Squash(0.025f * Wave(2 * t));
+    parts[Body].degrees = {-8, 10 * Wave(t), 0};
+    parts[LeftLeg].degrees.z = -6;
+    parts[RightLeg].degrees.z = 6;
+}
+
+void PoseRun(std::span<PartPose> parts, float t, const Animator& animator) {
+    const float stride = Wave(t + OwnPhase(animator));
+    const float turn = animator.GetFloat("Turn");
+    parts[Hips].offset.y = 0.07f * std::abs(stride);
+    parts[Hips].degrees = {0, 14 * turn, -16 * turn};
+    parts[Body].degrees = {5, 5 * stride, 3 * stride};
+    parts[LeftLeg].degrees.x = 12 + 50 * stride;
+    parts[RightLeg].degrees.x = 12 - 50 * stride;
+}
+
+const AnimationGraph& SoldierGraph() {
+    using When = AnimationTransition::When;
+    static const AnimationGraph graph{
+        .states = {{.name = "Idle", .seconds = 3, .loops = true, .pose = PoseIdle},
+                   {.name = "Run", .seconds = 0.5f, .loops = true, .pose = PoseRun}},
+        .transitions = {{.from = "Idle", .to = "Run", .when = When::BoolIsTrue, .parameter = "Run", .blendSeconds = 0},
+                        {.from = "Run", .to = "Idle", .when = When::BoolIsFalse, .parameter = "Run"}},
+        .floats = {"Turn"},
+    };
+    return graph;
+}
+
+}  // namespace
+
+SoldierModel AddSoldierModel(Node& soldier) {
+    Rig rig(soldier, SoldierGraph());
+    Node& hips = rig.AddJoint(soldier, "Hips", {0, kHipHeight, 0});
+    Node& body = rig.AddJoint(hips, "Body", kZero, MeshOf<AddBody>());
+    rig.AddJoint(hips, "LeftLeg", {-kHipOffset, 0, 0}, MeshOf<AddLeg>());
+    rig.AddJoint(hips, "RightLeg", {kHipOffset, 0, 0}, MeshOf<AddLeg>());
+    soldier.Add<BlobShadow>(Vec2{0.42f, 0.42f});
+    return {
+        .animator = rig.GetAnimator(),
+        .weapon = rig.Attach(body.AddChild("Weapon", kGrip), nullptr),
+        .muzzle = soldier.AddChild("Muzzle", {kGrip.x, SoldierModel::kMuzzleHeight, 0.8f}),
+    };
+}
