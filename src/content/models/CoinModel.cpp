@@ -1,13 +1,13 @@
 #include "content/models/CoinModel.h"
 
 #include "content/models/MeshBuilder.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
 
-using namespace Palette;
+using namespace Paints;
 
 constexpr Color kShine = Color::Hex(0xFFF08A);
 constexpr float kPrizeSize = 0.55f;

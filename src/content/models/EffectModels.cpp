@@ -2,7 +2,7 @@
 
 #include "content/models/CoinModel.h"
 #include "content/models/Motion.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "content/models/Particles.h"
 #include "content/models/Readouts.h"
 #include "content/models/Rig.h"
@@ -103,6 +103,6 @@ WorldLabel& AddKillPopupModel(Node& popup) {
     Node& text = floating.AddChild("Amount", kRight * kPopupTextWidth / 2.0f);
     WorldLabel& label = AddNumberLabel(text, kPopupTextSize, kPopupTextWidth);
     label.style.align = TextStyle::Align::Left;
-    label.color = Palette::kGold;
+    label.color = Paints::kGold;
     return label;
 }

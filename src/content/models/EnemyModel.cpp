@@ -2,7 +2,7 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/Motion.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "content/models/Readouts.h"
 #include "content/models/Rig.h"
 #include "platform/core/Node.h"
@@ -11,7 +11,7 @@
 // Enemies face the camera, so the triangles go to their fronts.
 namespace {
 
-using namespace Palette;
+using namespace Paints;
 
 constexpr Color kBrightRed = Color::Hex(0xFF5A4A);
 constexpr Color kCrimson = Color::Hex(0xD01834);

@@ -2,7 +2,7 @@
 
 #include "content/models/MonsterAnimation.h"
 #include "content/models/MonsterShapes.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "content/models/Particles.h"
 #include "content/models/Readouts.h"
 #include "content/models/Rig.h"
@@ -57,7 +57,7 @@ Skin AddSkin(Node& monster, const MonsterShape& shape) {
 
     Event<>& blow = rig.GetAnimator().On(MonsterModel::kAttackHitEvent);
     blow.Bind(AddParticles(skin, "Shockwave", kWhereBlowsLand, kShockwave), &ParticleSystem::Play);
-    blow.Bind(AddParticles(skin, "Dust", kWhereBlowsLand, kDust, Palette::kBone), &ParticleSystem::Play);
+    blow.Bind(AddParticles(skin, "Dust", kWhereBlowsLand, kDust, Paints::kBone), &ParticleSystem::Play);
     return rig.AsSkin();
 }
 

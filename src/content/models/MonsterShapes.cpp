@@ -1,9 +1,9 @@
 #include "content/models/MonsterShapes.h"
 
 #include "content/models/MeshBuilder.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 
-using namespace Palette;
+using namespace Paints;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/Motion.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "content/models/Particles.h"
 #include "content/models/Readouts.h"
 #include "content/models/Rig.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace Palette;
+using namespace Paints;
 
 constexpr Color kOilTeal = Color::Hex(0x17B8B0);
 constexpr Color kHazardYellow = Color::Hex(0xFFC21E);

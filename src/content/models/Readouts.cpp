@@ -1,6 +1,6 @@
 #include "content/models/Readouts.h"
 
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "platform/core/Node.h"
 #include "platform/render/WorldBar.h"
 #include "platform/render/WorldLabel.h"
@@ -12,7 +12,7 @@ constexpr Color kHealthColor = Color::Hex(0xFF5340);
 
 WorldLabel& AddNumberLabel(Node& node, float size, float width) {
     WorldLabel& label = node.Add<WorldLabel>();
-    label.style = {.size = size, .outline = kOutline, .outlineColor = Palette::kInk};
+    label.style = {.size = size, .outline = kOutline, .outlineColor = Paints::kInk};
     label.boxSize = {width, size * 1.5f};
     return label;
 }
@@ -20,7 +20,7 @@ WorldLabel& AddNumberLabel(Node& node, float size, float width) {
 WorldBar& AddHealthBar(Node& node, Vec2 size) {
     WorldBar& bar = node.Add<WorldBar>();
     bar.size = size;
-    bar.backColor = Palette::kInk;
+    bar.backColor = Paints::kInk;
     bar.fillColor = kHealthColor;
     return bar;
 }

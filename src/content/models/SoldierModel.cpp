@@ -2,7 +2,7 @@
 
 #include "content/models/MeshBuilder.h"
 #include "content/models/Motion.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "content/models/Rig.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
@@ -29,7 +29,7 @@ void AddBody(MeshBuilder& m) {
     m.Box({0, 0.19f, -0.19f}, {0.27f, 0.24f, 0.14f}, kPack, Omit::Bottom | Omit::Front);
     m.Cylinder({0.25f, 0.34f, -0.04f}, kGrip + Vec3{0.05f, -0.1f, 0}, 0.1f, 3, kJacket, Omit::Ends);
     m.Cylinder({-0.28f, 0.34f, -0.04f}, {-0.14f, 0.2f, 0.34f}, 0.1f, 3, kJacket, Omit::Ends);
-    m.Box({0, 0.5f, 0.02f}, {0.33f, 0.26f, 0.3f}, Palette::kFlesh, Omit::Ends | Omit::Front);
+    m.Box({0, 0.5f, 0.02f}, {0.33f, 0.26f, 0.3f}, Paints::kFlesh, Omit::Ends | Omit::Front);
     m.Lathe({0, 0.58f, 0.03f}, kUp, {{0, 0.27f, kHelmet}, {0.17f, 0.23f, kHelmet}, {0.28f, 0.11f, kHelmetCrown}}, 7,
             Omit::Bottom);
 }

@@ -1,7 +1,7 @@
 #include "content/models/SquadModel.h"
 
 #include "content/models/Motion.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "content/models/Particles.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
@@ -65,9 +65,9 @@ SquadModel AddSquadModel(Node& squad) {
     return {
         .animator = animator,
         .additionParticles = AddParticles(squad, "AdditionParticles", kUp * 0.6f, kRecruits, Color::Hex(0x58E8FF)),
-        .bonusParticles = AddParticles(squad, "BonusParticles", kUp, kGoldFountain, Palette::kGold, Palette::kBone),
+        .bonusParticles = AddParticles(squad, "BonusParticles", kUp, kGoldFountain, Paints::kGold, Paints::kBone),
         .fireRateParticles =
-            AddParticles(squad, "FireRateParticles", kUp * 0.2f, kSpeedLines, Color::Hex(0xFF8A1E), Palette::kGold),
+            AddParticles(squad, "FireRateParticles", kUp * 0.2f, kSpeedLines, Color::Hex(0xFF8A1E), Paints::kGold),
         .jumpingWeapon = weapon,
         .jumpingWeaponRenderer = weapon.Add<MeshRenderer>(),
     };

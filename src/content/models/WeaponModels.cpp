@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/models/MeshBuilder.h"
-#include "content/models/Palette.h"
+#include "content/models/Paints.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -11,7 +11,7 @@
 // shows the `trim` too.
 namespace {
 
-using namespace Palette;
+using namespace Paints;
 
 constexpr float kPrizeScale = 2.3f;
 constexpr Vec3 kPrizeCentre{0, 0, 0.2f};

@@ -3,7 +3,7 @@
 #include "platform/core/Color.h"
 
 // Colours that several models share.
-namespace Palette {
+namespace Paints {
 
 inline constexpr Color kInk = Color::Hex(0x1C2038);
 inline constexpr Color kGunmetal = Color::Hex(0x394055);
@@ -16,4 +16,4 @@ inline constexpr Color kWood = Color::Hex(0xE0A055);
 inline constexpr Color kDarkWood = Color::Hex(0x9A5B2B);
 inline constexpr Color kEnemyRed = Color::Hex(0xFF3434);
 
-}  // namespace Palette
+}  // namespace Paints
