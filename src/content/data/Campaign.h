@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "content/data/LevelPlan.h"
-#include "content/data/WeaponTier.h"
 
 class DataProblems;
 
 // The designers' tables and levels: campaign.json, weapons.json, gates.json and the files of levels/.
 struct Campaign {
-    std::vector<WeaponTier> weapons;
+    std::vector<WeaponData> WeaponsData;
     std::vector<GatePositionData> gatePositioningData;
     // A level's position is its LevelNumber.
     std::vector<LevelPlan> levels;

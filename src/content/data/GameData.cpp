@@ -7,6 +7,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
 
     DataProblems problems;
     GameData data;
+    data.campaign = LoadCampaign(folder, problems);
     problems.ThrowIfAny();
     return data;
 }

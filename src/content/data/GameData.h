@@ -2,8 +2,12 @@
 
 #include <filesystem>
 
+#include "content/data/Campaign.h"
+
 // Everything that the designers edit under data/, read and checked. It outlives the launch and never changes.
-struct GameData {};
+struct GameData {
+    Campaign campaign;
+};
 
 // Throws a DataError that lists every problem by file and field.
 GameData LoadGameData(const std::filesystem::path& folder);
