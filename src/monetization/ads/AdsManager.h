@@ -60,7 +60,7 @@ public:
     void PauseAdButtonCheck(float pauseTime);
     void SplashEnd() { splashEnded = true; }
     void RepositionBanner(FirstNetworkKit::BannerPosition newPos, SecondNetworkKit::BannerPosition newpos);
-    void CheckingForAbTest(AbTestType testType, const TestJsonBase& abTest);
+    void CheckingForAbTest(KV::AbTesting::AbTestType testType, const KV::AbTesting::TestJsonBase& abTest);
 
     // --- Availability
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "ab_testing/AbTestJson.h"
+#include "ab_testing/AbTestType.h"
 #include "monetization/ads/AdTypes.h"
 #include "platform/core/Component.h"
 #include "platform/kits/EventKit.h"
 
-enum class AbTestType;
 enum class UpgradeType;
-struct TestJsonBase;
 
 // The name of a value is part of its event's name.
 enum class ProgressStatusType { Started, Completed, Failed };
@@ -29,7 +29,7 @@ public:
     void InitSolarEngine();
     void onInitCallback(int code);
     void InitializeTracker();
-    void CheckingForAbTest(AbTestType testType, const TestJsonBase& baseTest);
+    void CheckingForAbTest(KV::AbTesting::AbTestType testType, const KV::AbTesting::TestJsonBase& baseTest);
 
     // --- Events
 
