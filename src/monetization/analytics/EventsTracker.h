@@ -8,6 +8,7 @@
 #include "ab_testing/AbTestType.h"
 #include "monetization/ads/AdTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/kits/EventKit.h"
 
 enum class UpgradeType;
@@ -79,7 +80,7 @@ private:
     void LogEvent(std::string_view eventName, const std::optional<TextMap>& parameters) const;
     void LogStatus(std::string_view text) const;
     void LogError(std::string_view text) const;
-    void WriteDebugLine(std::string_view line, bool isError = false) const;
+    void WriteDebugLine(std::string_view line, LogLevel level = LogLevel::Info) const;
 
     int impressionCount = 0;
     double currentAccumulatedRevenue_OnImpression = 0;
