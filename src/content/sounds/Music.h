@@ -1,0 +1,6 @@
+#pragma once
+
+struct AudioClip;
+
+// Sixteen bars that loop without a seam.
+const AudioClip& Music();

@@ -1,0 +1,6 @@
+#pragma once
+
+class SoundManager;
+
+// The sound manager of the game scene, with its sources, tables and haptics.
+SoundManager& BuildSoundRig();
