@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "host/desktop/Offscreen.h"
 #include "host/standins/ProgramFolder.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
@@ -29,7 +30,13 @@ void Play(PlaytestOptions options) {
 
     Playtest game(std::move(options));
     game.Launch();
-    Script(game, std::cout, [](const std::string&) { throw PlaytestFailure("there is no renderer"); }).Run(std::cin);
+    std::optional<Offscreen> screen;  // A script without shots needs no graphics driver.
+    const auto shoot = [&](const std::string& file) {
+        if (!screen) screen.emplace();
+        screen->Draw(game.GetHandset());
+        screen->WritePng(file);
+    };
+    Script(game, std::cout, shoot).Run(std::cin);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 
 namespace {
 constexpr int kAtlasSize = 1024;
-constexpr float kTexelsPerEm = 64;
-constexpr float kReachInTexels = GlyphAtlas::kReach * kTexelsPerEm;
+constexpr float kReachInTexels = GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm;
 constexpr unsigned kMissingGlyph = 0;
 
 std::vector<std::uint8_t> PositioningTable(FT_Face face) {
@@ -100,8 +99,8 @@ std::optional<Font::Glyph> Font::Render(unsigned index) {
 
     FT_BBox ink;
     FT_Outline_Get_CBox(&face->glyph->outline, &ink);
-    const Vec2 low = glm::floor(Vec2(ink.xMin, ink.yMin) * emsPerUnit * kTexelsPerEm - kReachInTexels);
-    const Vec2 high = glm::ceil(Vec2(ink.xMax, ink.yMax) * emsPerUnit * kTexelsPerEm + kReachInTexels);
+    const Vec2 low = glm::floor(Vec2(ink.xMin, ink.yMin) * emsPerUnit * GlyphAtlas::kTexelsPerEm - kReachInTexels);
+    const Vec2 high = glm::ceil(Vec2(ink.xMax, ink.yMax) * emsPerUnit * GlyphAtlas::kTexelsPerEm + kReachInTexels);
     const glm::ivec2 size = high - low;
     const auto cell = ClaimCell(size);
     if (!cell) return std::nullopt;
@@ -114,7 +113,7 @@ std::optional<Font::Glyph> Font::Render(unsigned index) {
     });
     ++atlas.version;
 
-    glyph.area = {low / kTexelsPerEm, high / kTexelsPerEm};
+    glyph.area = {low / GlyphAtlas::kTexelsPerEm, high / GlyphAtlas::kTexelsPerEm};
     glyph.uv = {Vec2(*cell) / float(kAtlasSize), Vec2(*cell + size) / float(kAtlasSize)};
     return glyph;
 }
@@ -128,7 +127,7 @@ void Font::TraceOutline(Vec2 origin) {
         .cubic_to = [](Point first, Point second, Point to,
                        void* pen) { return Pen::Of(pen).Curve(first, second, to); },
     };
-    Pen pen{field, emsPerUnit * kTexelsPerEm, origin};
+    Pen pen{field, emsPerUnit * GlyphAtlas::kTexelsPerEm, origin};
     FT_Outline_Decompose(&face->glyph->outline, &kSteps, &pen);
 }
 

@@ -4,5 +4,5 @@
 #include "platform/render/DrawList.h"
 
 void MeshRenderer::Draw(DrawList& list) const {
-    if (mesh) list.AddMesh(*mesh, GetNode().Drawn(), GetMaterial());
+    if (mesh) list.AddMesh(*mesh, GetNode().Drawn(), DrawnMaterial());
 }

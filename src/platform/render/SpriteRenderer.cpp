@@ -6,7 +6,7 @@
 void SpriteRenderer::Draw(DrawList& list) const {
     const Transform drawn = GetNode().Drawn();
     const Vec2 half = size * Vec2(drawn.scale) * 0.5f;
-    const Material& look = GetMaterial();
+    const Material& look = DrawnMaterial();
     const Color tint = color * look.baseColor;
     const float opacity = tint.a * look.fade * list.Visibility(drawn.position, glm::length(half), look.fogStrength);
     if (opacity <= 0) return;

@@ -42,6 +42,7 @@ struct GlyphQuad {
 // Glyphs are added as texts first need them.
 struct GlyphAtlas {
     static constexpr float kReach = 0.16f;  // Of the em.
+    static constexpr float kTexelsPerEm = 64;
 
     static const GlyphAtlas& Current();
 

@@ -1,5 +1,13 @@
 #include "platform/render/View.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+glm::mat4 View::WorldToClip() const {
+    const glm::mat4 lens = glm::perspectiveLH_NO(2 * std::atan(spread.y), spread.x / spread.y, nearPlane, farPlane);
+    return glm::translate(lens * glm::mat4_cast(glm::conjugate(rotation)), -position);
+}
+
 Vec2 View::WorldToScreen(Vec3 point) const {
     const Vec3 seen = ToViewSpace(point);
     const Vec2 fromMiddle = Vec2(seen) / (spread * std::max(seen.z, nearPlane));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
+
 #include "platform/core/Math.h"
 
 // What a camera sees on a screen of some size. View space is x right, y up and z, the depth, ahead.
@@ -9,6 +11,8 @@ struct View {
     Vec3 Forward() const { return rotation * kForward; }
 
     Vec3 ToViewSpace(Vec3 point) const { return glm::conjugate(rotation) * (point - position); }
+    // Its w is the depth.
+    glm::mat4 WorldToClip() const;
     Vec2 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const;
 

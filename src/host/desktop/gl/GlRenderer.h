@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "host/desktop/gl/QuadPass.h"
+#include "host/desktop/gl/RenderTarget.h"
+#include "host/desktop/gl/TransitionPass.h"
+#include "host/desktop/gl/WorldPass.h"
+
+class Overlay;
+
+// Draws the running launch with the OpenGL ES 3 context that is current throughout its life.
+class GlRenderer {
+public:
+    GlRenderer();
+
+    // The game with the phone's overlay on top, at the launch's screen size, into the context's own framebuffer.
+    FrameCost Draw(const Overlay& overlay);
+
+private:
+    void DrawWorld(const Picture& picture);
+    void DrawCanvas(std::span<const CanvasQuad> canvas);
+
+    Vec2 screenSize{0, 0};
+    FrameCost cost;
+    DrawList list;
+    WorldPass world{cost};
+    QuadPass quads{cost};
+    TransitionPass transition{cost};
+    std::optional<RenderTarget> sampled, resolved;
+};

@@ -1,0 +1,31 @@
+#include "host/desktop/gl/RenderTarget.h"
+
+#include <stdexcept>
+
+RenderTarget::RenderTarget(Vec2 pixels, int samples) : size(pixels) {
+    const auto attach = [&](GLuint renderbuffer, GLenum attachment, GLenum format) {
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+    };
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    if (samples > 0) {
+        attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    } else {
+        BindSmoothTexture(texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot draw a picture of this size");
+    }
+}
+
+void RenderTarget::CopyTo(GLuint destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
