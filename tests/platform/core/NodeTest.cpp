@@ -1,0 +1,155 @@
+#include "ProbeTest.h"
+#include "platform/core/Event.h"
+#include "platform/core/Scenes.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Nodes = ProbeTest;
+
+struct Wired final : Component {
+    Ref<Node> inside, outside;
+    std::vector<Ref<Probe>> probes;
+    Event<> rung;
+    Uncopied<int> own;
+};
+
+TEST_F(Nodes, ARefReadsAsEmptyFromTheDestructionPointOnEvenWhenItsSlotIsReused) {
+    Node& parent = Node::Create("parent");
+    const Ref<Probe> child = AddProbe("child", &parent);
+    parent.Destroy();
+    EXPECT_TRUE(child);
+
+    game.Step();
+    for (int i = 0; i < 8; ++i) AddProbe("new");
+    EXPECT_FALSE(child);
+    EXPECT_THAT(Happened(), testing::Not(testing::Contains("child:start")));
+}
+
+TEST_F(Nodes, ComponentsAreCreatedOnFirstActivationAndStartOnceInExecutionOrder) {
+    Node& root = Node::Create("root");
+    root.SetActive(false);
+    AddProbe("a", &root);
+    AddProbe("b", &root).executionOrder = -1;
+    AddProbe("off", &root).SetEnabled(false);
+    game.Step();
+    EXPECT_THAT(Happened(), IsEmpty());
+
+    root.SetActive(true);
+    game.Step();
+    EXPECT_THAT(Happened(),
+                ElementsAre("a:create", "a:enable", "b:create", "b:enable", "off:create", "b:start", "a:start"));
+    root.SetActive(false);
+    root.SetActive(true);
+    game.Step();
+    EXPECT_THAT(Happened(), ElementsAre("a:disable", "b:disable", "a:enable", "b:enable"));
+}
+
+TEST_F(Nodes, ACallbackMayUndoTheActivationThatCalledIt) {
+    Node& root = Node::Create("root");
+    root.SetActive(false);
+    AddProbe("a", &root).during["enable"] = [&] { root.SetActive(false); };
+    AddProbe("b", &root);
+    root.SetActive(true);
+    game.Step();
+    EXPECT_THAT(Happened(true), ElementsAre("a:create", "a:enable", "a:disable"));
+}
+
+TEST_F(Nodes, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
+    Node& outside = Node::Create("outside");
+    for (Node* original : {&Node::CreateTemplate("template"), &Node::Create("live")}) {
+        auto& wired = original->Add<Wired>();
+        Probe& probe = AddProbe("child", original);
+        wired.inside = probe.GetNode();
+        wired.outside = outside;
+        wired.probes = {probe};
+        wired.own.value = 5;
+        wired.rung.Bind(probe, &Probe::Ring);
+        wired.rung.Add(probe, [&] { probe.Knock(); });
+
+        Wired& copy = Instantiate(wired);
+        Node& child = *copy.GetNode().FirstChild();
+        child.SetName("copy");
+        EXPECT_EQ(copy.inside.Get(), &child);
+        EXPECT_EQ(copy.probes[0].Get(), child.Get<Probe>());
+        EXPECT_EQ(copy.outside.Get(), &outside);
+        EXPECT_EQ(copy.own.value, 0);
+        EXPECT_EQ(wired.inside.Get(), &probe.GetNode());
+        EXPECT_TRUE(child.ActiveInHierarchy());
+
+        Happened();
+        copy.rung.Raise();
+        EXPECT_THAT(Happened(), ElementsAre("copy:ring"));
+    }
+}
+
+TEST_F(Nodes, ReparentingKeepsTheWorldTransformInALeftHandedSpace) {
+    Node& parent = Node::Create("parent");
+    parent.SetLocal({.position = {0, 0, 10}, .rotation = Euler({0, 90, 0}), .scale = Vec3(2)});
+    Node& child = parent.AddChild("child", kForward);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(2, 0, 10)), 1e-5f);
+
+    child.SetParent(nullptr);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(2, 0, 10)), 1e-5f);
+    EXPECT_EQ(child.LocalScale(), Vec3(2));
+
+    child.SetParent(&parent);
+    parent.SetPosition(kZero);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(2, 0, 0)), 1e-5f);
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+using Events = ProbeTest;
+
+TEST_F(Events, ListenersMayComeAndGoWhileOneIsRaised) {
+    Probe &a = AddProbe("a"), &b = AddProbe("b"), &c = AddProbe("c"), &doomed = AddProbe("doomed");
+    Event<> event;
+    for (Probe* probe : {&a, &doomed, &b, &c}) event.Bind(*probe, &Probe::Ring);
+    a.during["ring"] = [&] {
+        event.RemoveAllOf(a);
+        event.RemoveAllOf(b);
+        event.Bind(b, &Probe::Knock);
+    };
+    doomed.GetNode().Destroy();
+    game.Step();
+    Happened();
+
+    event.Raise();
+    event.Raise();
+    EXPECT_THAT(Happened(), ElementsAre("a:ring", "c:ring", "c:ring", "b:knock"));
+}
+
+using SceneLoads = ProbeTest;
+
+TEST_F(SceneLoads, AHeldLoadWaitsAndThenReplacesAllButTheSurvivors) {
+    const auto note = [this](std::string what) { return [=, this] { journal.push_back(what); }; };
+    const auto buildFirst = [this] {
+        AddProbe("old");
+        Probe& survivor = AddProbe("survivor");
+        survivor.during["create"] = [&] { Scenes::KeepAcrossLoads(survivor.GetNode()); };
+    };
+    game.options.app = {{buildFirst, [this] { AddProbe("new"); }}, {note("first")}, {note("before")}, {note("after")}};
+    game.Relaunch();
+    EXPECT_THAT(Happened(), ElementsAre("first", "before", "old:create", "old:enable", "survivor:create",
+                                        "survivor:enable", "after"));
+
+    Scenes::Loaded().AddUnowned([this](int index, LoadMode) { journal.push_back("loaded " + std::to_string(index)); });
+    const auto load = Scenes::LoadAsync(1);
+    load->allowActivation = false;
+    game.Wait(1);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_THAT(Happened(), ElementsAre("old:start", "survivor:start"));
+
+    load->allowActivation = true;
+    game.Step();
+    EXPECT_THAT(Happened(),
+                ElementsAre("old:disable", "old:destroy", "new:create", "new:enable", "loaded 1", "new:start"));
+
+    Scenes::LoadAsync(1, LoadMode::Additive);
+    game.Wait(0.1);
+    EXPECT_EQ(Scenes::Components(true).size(), 3u);
+}
+
+}  // namespace
