@@ -99,7 +99,7 @@ void Painter::Inked(const Shape& shape, const Paint& paint, float inkWidth) cons
     Fill(shape, paint);
 }
 
-void Painter::Solid(const Shape& shape, const Tone& tone, float lip) const {
-    Inked(shape, tone.dark);
+void Painter::Solid(const Shape& shape, const Tone& tone, float lip, float inkWidth) const {
+    Inked(shape, tone.dark, inkWidth);
     Fill(shape & shape.Moved({0, lip}), tone);
 }

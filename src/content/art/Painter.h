@@ -39,7 +39,7 @@ public:
     // Filled, with the dark outline that everything in the interface has.
     void Inked(const Shape& shape, const Paint& paint, float inkWidth = kInkWidth) const;
     // Inked, with a darker lower lip.
-    void Solid(const Shape& shape, const Tone& tone, float lip = 6) const;
+    void Solid(const Shape& shape, const Tone& tone, float lip = 6, float inkWidth = kInkWidth) const;
 
 private:
     struct Surface;

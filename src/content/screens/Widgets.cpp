@@ -2,15 +2,19 @@
 
 #include "content/art/Icons.h"
 #include "content/screens/Motions.h"
+#include "monetization/ads/RewardedAdButton.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Mask.h"
 
 namespace {
 
-constexpr float kLabelOutline = 0.11f;
+constexpr float kLabelOutline = 0.1f;
+constexpr float kLabelDrop = 0.055f;
 constexpr Color kDimmed = Color::Hex(0x0C1238, 0.78f);
 constexpr float kDimSeconds = 0.2f;
+
+std::string IconName(const Sprite& sprite) { return sprite.name + "Icon"; }
 
 class SinkingFace final : public Component {
 public:
@@ -68,7 +72,7 @@ Image& AddImage(Node& parent, std::string name, const Place& place, const Sprite
 }
 
 Image& AddIcon(Node& parent, const Sprite& sprite, const Place& place) {
-    Image& image = AddImage(parent, sprite.name + "Icon", place, &sprite);
+    Image& image = AddImage(parent, IconName(sprite), place, &sprite);
     image.preserveAspect = true;
     return image;
 }
@@ -76,6 +80,7 @@ Image& AddIcon(Node& parent, const Sprite& sprite, const Place& place) {
 Label& AddLabel(Node& parent, std::string name, const Place& place, std::string_view text, float size, Color color) {
     Label& label = AddGroup(parent, std::move(name), place).Add<Label>();
     label.style = {.size = size, .outline = kLabelOutline, .outlineColor = Palette::kInk};
+    label.style.drop = kLabelDrop;
     label.color = color;
     label.SetText(text);
     return label;
@@ -122,7 +127,16 @@ Button& AddTextButton(Node& parent, std::string name, const Place& place, Hue hu
 
 Button& AddIconButton(Node& parent, std::string name, const Place& place, Hue hue, const Sprite& icon) {
     const auto [button, face] = AddButton(parent, std::move(name), place, hue);
-    AddIcon(face, icon, Place::Middle({0, -2}, Vec2(place.sizeDelta.y * 0.62f)));
+    AddIcon(face, icon, Place::Whole(18));
+    return button;
+}
+
+Button& AddRewardedButton(Node& parent, std::string name, const Place& place, std::string_view text) {
+    Button& button = AddTextButton(parent, std::move(name), place, Hue::Orange, text, &Art::kAdvertisement);
+    auto& rewarded = button.GetNode().Add<RewardedAdButton>();
+    rewarded.adIconImage = button.GetNode().Find(IconName(Art::kAdvertisement))->Get<Image>();
+    rewarded.useSameColor = true;
+    rewarded.clockWiseLoadingIconRotation = true;
     return button;
 }
 

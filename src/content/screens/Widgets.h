@@ -17,6 +17,8 @@ namespace Widgets {
 
 // The side of a square button; no control for players is smaller.
 inline constexpr float kControlSize = 128;
+// Of the one button in a screen's top left corner.
+inline constexpr Place kCornerButton = Place::At(Anchor::kTopLeft, {94, -100}, Vec2(kControlSize));
 
 Node& CreateCanvas(std::string name, int sortOrder = 0);
 // A bare rectangle.
@@ -47,6 +49,8 @@ ChunkyButton AddButton(Node& parent, std::string name, const Place& place, Hue h
 Button& AddTextButton(Node& parent, std::string name, const Place& place, Hue hue, std::string_view text,
                       const Sprite* icon = nullptr);
 Button& AddIconButton(Node& parent, std::string name, const Place& place, Hue hue, const Sprite& icon);
+// Plays a rewarded advertisement, and says so.
+Button& AddRewardedButton(Node& parent, std::string name, const Place& place, std::string_view text);
 
 // A bar. Answers its fill, which is full at an anchored x of 0 and empty at minus `size.x`.
 UiRect& AddBar(Node& parent, std::string fillName, Vec2 anchor, Vec2 offset, Vec2 size, Color color);

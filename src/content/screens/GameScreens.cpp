@@ -1,0 +1,45 @@
+#include "content/screens/GameScreens.h"
+
+#include "content/data/InterfaceSettings.h"
+#include "content/screens/Widgets.h"
+#include "presentation/effects/TransitionScreen.h"
+#include "presentation/hud/UiManager.h"
+#include "presentation/shop/IapPackManager.h"
+
+using namespace Widgets;
+
+namespace {
+
+// The first level's set-up needs the interface to have started.
+constexpr int kBeforeTheLevel = -100;
+constexpr int kTransitionSortOrder = 50;
+
+TransitionScreen& BuildTransition() {
+    Node& canvas = CreateCanvas("Transition", kTransitionSortOrder);
+    Image& curtain = AddImage(canvas, "transitionScreen", Place::Whole(), nullptr, Palette::kBlue.dark);
+    curtain.takesPointer = true;
+
+    auto& transition = curtain.GetNode().Add<TransitionScreen>();
+    transition.executionOrder = kBeforeTheLevel;
+    transition.image = curtain;
+    transition.rectTransform = RectOf(curtain.GetNode());
+    return transition;
+}
+
+}  // namespace
+
+UiManager& BuildGameScreens(const InterfaceSettings& settings) {
+    Node& canvas = CreateCanvas("Screens");
+    auto& ui = canvas.Add<UiManager>();
+    ui.executionOrder = kBeforeTheLevel;
+    ui.privacyPolicyUrl = settings.privacyUrl;
+    ui.iapPackManager = canvas.Add<IapPackManager>();
+    ui.iapPackManager->executionOrder = kBeforeTheLevel;
+    ui.transitionScreen = BuildTransition();
+
+    for (const auto add : {AddLevelTitle, AddMenu, AddRunHud, AddPausePanel, AddSettingsPanel, AddFailPanel, AddWinPanel,
+                           AddShop, AddOffers, AddWallet, AddCoinFlight, AddRewardPopup}) {
+        add(canvas, ui);
+    }
+    return ui;
+}

@@ -1,0 +1,56 @@
+#include "content/art/Icons.h"
+#include "content/screens/GameScreens.h"
+#include "content/screens/Motions.h"
+#include "content/screens/UpgradeCard.h"
+#include "content/screens/Widgets.h"
+#include "presentation/hud/UiManager.h"
+#include "presentation/hud/UpgradeButton.h"
+
+using namespace Widgets;
+
+namespace {
+
+constexpr float kCardsBottom = 104;
+constexpr float kCardsTop = kCardsBottom + kUpgradeCardSize.y;
+constexpr float kCardPitch = kUpgradeCardSize.x + 18;
+
+// It starts on the press, so the same touch goes on to steer.
+void AddStartControl(Node& menu, UiManager& ui) {
+    Button& start = AddTouchArea(menu, "LevelStart", Place::Inside(0, kCardsTop + 20, 0, 0));
+    start.onPress.Bind(ui, &UiManager::LevelStart);
+
+    Node& hint = AddGroup(start.GetNode(), "Hint", Place::Bottom(420, {800, 300}));
+    Motions::Add(AddLabel(hint, "Prompt", Place::Middle({0, 100}, {800, 110}), "Drag to start", 92).GetNode(), Motions::Breathe());
+    AddIcon(hint, Art::kDragTrack, Place::Middle({0, 0}, Art::kDragTrack.size));
+    Motions::Add(AddIcon(hint, Art::kHand, Place::Middle({14, -62}, Art::kHand.size)).GetNode(), Motions::Swipe());
+}
+
+void AddUpgrades(Node& menu, UiManager& ui) {
+    for (const UpgradeType type : {UpgradeType::FireRate, UpgradeType::Damage, UpgradeType::Revenue}) {
+        const Vec2 position{(float(type) - 1) * kCardPitch, (kCardsBottom + kCardsTop) / 2};
+        ui.upgradeButtons.emplace_back(AddUpgradeCard(menu, type, Place::At(Anchor::kBottom, position, kUpgradeCardSize)));
+    }
+}
+
+void AddEntries(Node& menu, UiManager& ui) {
+    AddIconButton(menu, "OnClickSettingBtn", kCornerButton, Hue::Blue, Art::kGear)
+        .onClick.Bind(ui, &UiManager::OnClickSettingBtn);
+
+    Place below = kCornerButton;
+    below.position.y -= kControlSize + 24;
+    Button& shop = AddIconButton(menu, "OnClickShopBtn", below, Hue::Orange, Art::kCart);
+    shop.onClick.Bind(ui, &UiManager::OnClickShopBtn);
+    AddLabel(shop.GetNode(), "Caption", Place::Bottom(-4, {150, 44}), "Shop", 38);
+}
+
+}  // namespace
+
+void AddMenu(Node& canvas, UiManager& ui) {
+    Node& menu = AddGroup(canvas, "Menu");
+    menu.SetActive(false);
+    ui.Menu = menu;
+
+    AddStartControl(menu, ui);
+    AddUpgrades(menu, ui);
+    AddEntries(menu, ui);
+}

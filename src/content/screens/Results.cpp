@@ -1,0 +1,164 @@
+// How a run ends: the win panel, the fail panel and the coins that fly from it.
+
+#include "content/art/Icons.h"
+#include "content/art/Illustrations.h"
+#include "content/art/Shape.h"
+#include "content/art/Treasure.h"
+#include "content/screens/GameScreens.h"
+#include "content/screens/LabelFollowers.h"
+#include "content/screens/Motions.h"
+#include "content/screens/Widgets.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/effects/CoinsGenerator.h"
+#include "presentation/effects/MoveCoins.h"
+#include "presentation/hud/UiManager.h"
+
+using namespace Widgets;
+
+namespace {
+
+constexpr Vec2 kPictureCentre{0, 250};
+constexpr Vec2 kPictureSize{440, 440};
+constexpr Vec2 kPlateSize{720, 150};
+constexpr Vec2 kUpperPlate{0, -100};
+constexpr Vec2 kLowerPlate{0, -274};
+constexpr Vec2 kMainButtonSize{720, 180};
+
+Node& AddResult(Node& panel, std::string_view title, Hue hue, const Sprite& picture, Color shine) {
+    Node& result = AddGroup(panel, "Result", Place::Middle({0, 0}, {1080, 1400}));
+    Motions::Add(result, Motions::PopIn());
+    AddShine(result, Place::Middle(kPictureCentre, {1000, 1000}), shine);
+    Motions::Add(AddIcon(result, picture, Place::Middle(kPictureCentre, kPictureSize)).GetNode(), Motions::Bob());
+    AddRibbon(result, Place::Middle({0, 580}, {860, 170}), title, hue);
+    return result;
+}
+
+// "Earned  (coin) 120". Answers the amount.
+Label& AddPlate(Node& result, Vec2 position, std::string_view caption, const Sprite& icon, std::string amountName) {
+    Node& plate = AddImage(result, "Plate", Place::Middle(position, kPlateSize), &Art::ButtonUp(Hue::Paper)).GetNode();
+    Node& face = AddGroup(plate, "Face", Place::Inside(36, Art::kButtonLip, 44, 0));
+    AddIcon(face, icon, Place::At(Anchor::kLeft, {48, -2}, {96, 96}));
+    AddText(face, "Caption", Place::Inside(112, 0, 290, 0), caption, 56).style.align = TextStyle::Align::Left;
+    Label& amount = AddLabel(face, std::move(amountName), Place::Inside(340, 0, 0, 0), "0", 80, Palette::kGold.body);
+    amount.style.align = TextStyle::Align::Right;
+    return amount;
+}
+
+// --- The win animation
+
+constexpr float kWinAnimationSeconds = 1.4f;
+// When the screen manager changes the amount.
+constexpr float kImpactSecond = 1;
+constexpr int kTossedCoins = 5;
+
+// Coins leap from the trophy into the bonus plate, which swells as its amount changes. The plate is the first part.
+void PoseWin(std::span<PartPose> parts, float t, const Animator&) {
+    const float second = t * kWinAnimationSeconds;
+    parts[0].scale = Vec3(1 + 0.16f * Motions::Bump(InverseLerp(kImpactSecond - 0.05f, kWinAnimationSeconds, second)));
+    for (int i = 0; i < kTossedCoins; ++i) {
+        const float takeOff = 0.07f * float(i);
+        const float flown = InverseLerp(takeOff, takeOff + 0.72f, second);
+        const float side = i % 2 ? -1 : 1;
+        const Vec2 way = kLowerPlate + Vec2(240, 0) - kPictureCentre;
+        const Vec2 swing = Vec2(side * (150 + 40 * float(i)), 330) * Motions::Bump(flown);
+        parts[1 + i].offset = Vec3(way * flown + swing, 0);
+        parts[1 + i].scale = Vec3(flown < 1 ? InverseLerp(0, 0.25f, flown) : 0);
+    }
+}
+
+// Shows a node only while an animator runs: one that is switched off leaves its parts wherever they are.
+class ShownWhileAnimated final : public Component {
+public:
+    void LateUpdate() override { shown->SetActive(animator->Enabled()); }
+
+    Ref<Animator> animator;
+    Ref<Node> shown;
+};
+
+Animator& AddWinAnimation(Node& result, Node& bonusPlate) {
+    static const AnimationGraph graph{{{"Win", kWinAnimationSeconds, false, PoseWin}}};
+    Animator& animator = result.AddChild("WinPanelAnim").Add<Animator>(graph);
+    animator.AddPart(bonusPlate);
+    Node& coins = AddGroup(result, "TossedCoins");
+    for (int i = 0; i < kTossedCoins; ++i) {
+        animator.AddPart(AddIcon(coins, Art::kCoin, Place::Middle(kPictureCentre, Art::kCoin.size)).GetNode());
+    }
+    auto& visibility = result.Add<ShownWhileAnimated>();
+    visibility.animator = animator;
+    visibility.shown = coins;
+    return animator;
+}
+
+void AddConfetti(Node& result) {
+    static const ParticleEffect kConfetti{.shape = ParticleEffect::Shape::Star,
+                                          .count = 22,
+                                          .emitSeconds = 0.3f,
+                                          .lifetime = {1.4f, 2.4f},
+                                          .spreadDegrees = 75,
+                                          .speed = {900, 2000},
+                                          .drag = 2,
+                                          .gravity = 900,
+                                          .size = {50, 90},
+                                          .endScale = 0.2f,
+                                          .spinDegreesPerSecond = {-240, 240}};
+    for (const Tone& tone : {Palette::kGold, Palette::kCyan, Palette::kRed}) {
+        auto& confetti = result.AddChild("Confetti", Vec3(kPictureCentre, 0)).Add<ParticleSystem>(kConfetti);
+        confetti.SetStartColor(tone.light, tone.body);
+        confetti.playsOnEnable = true;
+    }
+}
+
+}  // namespace
+
+void AddFailPanel(Node& canvas, UiManager& ui) {
+    ui.FailPanel = AddModal(canvas, "FailPanel");
+    Node& result = AddResult(*ui.FailPanel, "Squad down!", Hue::Red, Art::kBeatenSoldier, Palette::kRed.body.WithAlpha(0.4f));
+    ui.LevelFailReward = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "LevelFailReward");
+
+    Node& buttons = AddGroup(result, "failpanelHolder");
+    ui.failpanelHolder = buttons;
+    AddRewardedButton(buttons, "OnClick2XBtn", Place::Middle({0, -340}, kMainButtonSize), "Double coins")
+        .onClick.Bind(ui, &UiManager::OnClick2XBtn);
+    AddTextButton(buttons, "OnClickNextBtn", Place::Middle({0, -550}, {560, 160}), Hue::Green, "Try again", &Art::kReplay)
+        .onClick.Bind(ui, &UiManager::OnClickNextBtn);
+}
+
+void AddWinPanel(Node& canvas, UiManager& ui) {
+    ui.WinPanel = AddModal(canvas, "WinPanel");
+    Node& result = AddResult(*ui.WinPanel, "Victory!", Hue::Green, Art::kTrophy, Palette::kGold.body.WithAlpha(0.6f));
+
+    auto& earned = result.Add<EchoedText>();
+    earned.source = ui.LevelFailReward;
+    earned.echo = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "WinEarnings");
+    ui.WinRevenueText = AddPlate(result, kLowerPlate, "Bonus", Art::kRevenue, "WinRevenueText");
+    AddRewardedButton(result, "OnClickWin2XBtn", Place::Middle({0, -510}, kMainButtonSize), "Double coins")
+        .onClick.Bind(ui, &UiManager::OnClickWin2XBtn);
+
+    ui.WinPanelAnim = AddWinAnimation(result, *ui.WinRevenueText->GetNode().Parent()->Parent());
+    AddConfetti(result);
+}
+
+void AddCoinFlight(Node& canvas, UiManager& ui) {
+    constexpr int kCoins = 10;
+    constexpr float kFlightSeconds = 0.55f;
+    // Draws back a little before it darts off.
+    const Curve flight{{{0, 0, -0.7f}, {1, 1, 2.6f}}};
+
+    Node& node = AddGroup(canvas, "coinsGenerator");
+    node.SetActive(false);
+    auto& generator = node.Add<CoinsGenerator>();
+    generator.endingPosition = ui.CoinText.front()->GetNode();
+    ui.coinsGenerator = generator;
+
+    for (int i = 0; i < kCoins; ++i) {
+        Node& coinNode = AddGroup(node, "Coin", Place::Middle({0, 0}, Art::kCoin.size));
+        Motions::Add(AddIcon(coinNode, Art::kCoin, Place::Middle({0, 0}, Art::kCoin.size)).GetNode(), Motions::PopIn());
+        auto& coin = coinNode.Add<MoveCoins>();
+        const Vec2 scatter = Heading(137.5f * float(i)) * Vec2(70, 40) * std::sqrt(float(i));
+        coin.defPos = Vec3(Vec2(0, -350) + scatter, 0);
+        coin.speed = kFlightSeconds;
+        coin.behavior = flight;
+        coin.RT = RectOf(coinNode);
+        generator.coins.emplace_back(coin);
+    }
+}

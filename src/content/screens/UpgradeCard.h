@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/screens/Place.h"
+#include "presentation/hud/UpgradeType.h"
+
+class Node;
+class UpgradeButton;
+
+inline constexpr Vec2 kUpgradeCardSize{330, 440};
+
+UpgradeButton& AddUpgradeCard(Node& parent, UpgradeType type, const Place& place);
