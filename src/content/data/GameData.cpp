@@ -8,6 +8,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
     DataProblems problems;
     GameData data;
     data.campaign = LoadCampaign(folder, problems);
+    data.interfaceSettings = Json::ReadFile<InterfaceSettings>(folder / "interface.json", problems);
     problems.ThrowIfAny();
     return data;
 }

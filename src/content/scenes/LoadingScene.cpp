@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
 #include "content/data/GameData.h"
+#include "content/screens/LoadingScreen.h"
 
-void BuildLoadingScene(const GameData&) {}
+void BuildLoadingScene(const GameData& data) { BuildLoadingScreen(data.interfaceSettings); }

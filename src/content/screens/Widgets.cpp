@@ -135,6 +135,7 @@ Button& AddRewardedButton(Node& parent, std::string name, const Place& place, st
     Button& button = AddTextButton(parent, std::move(name), place, Hue::Orange, text, &Art::kAdvertisement);
     auto& rewarded = button.GetNode().Add<RewardedAdButton>();
     rewarded.adIconImage = button.GetNode().Find(IconName(Art::kAdvertisement))->Get<Image>();
+    rewarded.recheckingTime = 0;  // Every frame, since the fail panel stops the clock.
     rewarded.useSameColor = true;
     rewarded.clockWiseLoadingIconRotation = true;
     return button;

@@ -130,7 +130,6 @@ void UiManager::ReturnToMenuFrom(Node& panel) {
     HideDeductors();
 }
 
-// Or they would play their last payment again as the menu comes back.
 void UiManager::HideDeductors() {
     coinsDeductor->SetActive(false);
     diamondsDeductor->SetActive(false);
