@@ -10,6 +10,7 @@ namespace {
 using namespace Paints;
 
 constexpr Color kShine = Color::Hex(0xFFF08A);
+constexpr Color kEdge = Color::Hex(0xD07A08);
 constexpr float kPrizeSize = 0.55f;
 
 void AddStar(MeshBuilder& m, float z) {
@@ -28,8 +29,12 @@ void AddCoin(MeshBuilder& m) {
     for (const float side : {1.0f, -1.0f}) {
         m.With({.scale = {1, 1, side}}, [&] {
             m.Lathe(kZero, kForward,
-                    {{0, 0.5f, kGold}, {0.09f, 0.48f, kGold}, {0.09f, 0.38f, kGold}, {0.05f, 0.36f, kDarkGold}}, 12,
-                    Omit::Bottom);
+                    {{0, 0.5f, kEdge},
+                     {0.09f, 0.48f, kEdge},
+                     {0.09f, 0.38f, kGold},
+                     {0.05f, 0.34f, kEdge},
+                     {0.05f, 0, kDarkGold}},
+                    12, Omit::Bottom);
             AddStar(m, 0.06f);
         });
     }
@@ -37,12 +42,15 @@ void AddCoin(MeshBuilder& m) {
 
 }  // namespace
 
-const Mesh& CoinMesh() { return MeshOf<AddCoin>(); }
+void AddCoinModel(Node& parent, Vec3 position, float diameter) {
+    Node& coin = parent.AddChild("Coin", position);
+    coin.SetLocalScale(Vec3{diameter});
+    // Unlit, because gold turns to mud in the shade.
+    coin.Add<MeshRenderer>(&MeshOf<AddCoin>()).SetMaterial({.shader = Shader::Find("Unlit")});
+}
 
 Node& CreateCoinPrize() {
     Node& prize = Node::CreateTemplate("CoinPrize");
-    Node& model = prize.AddChild("Model");
-    model.SetLocalScale(Vec3{kPrizeSize});
-    model.Add<MeshRenderer>(&CoinMesh());
+    AddCoinModel(prize, kZero, kPrizeSize);
     return prize;
 }

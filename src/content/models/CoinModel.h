@@ -1,10 +1,11 @@
 #pragma once
 
-class Node;
-struct Mesh;
+#include "platform/core/Math.h"
 
-// Stands on its edge, one unit across, with its faces along z.
-const Mesh& CoinMesh();
+class Node;
+
+// Stands on its edge, with its faces along z.
+void AddCoinModel(Node& parent, Vec3 position, float diameter);
 
 // A template of the coin on a prize crate, which shows it at scale 3.
 Node& CreateCoinPrize();

@@ -7,7 +7,6 @@
 #include "content/models/Readouts.h"
 #include "content/models/Rig.h"
 #include "platform/core/Node.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Trail.h"
 #include "platform/render/WorldLabel.h"
 
@@ -96,9 +95,7 @@ WorldLabel& AddKillPopupModel(Node& popup) {
     static const AnimationGraph graph{.states = {{.name = "Rise", .seconds = 1, .pose = PosePopup}}};
     Node& floating = Rig(popup, graph).AddJoint(popup, "Floating", kUp * kPopupHeight);
 
-    Node& coin = floating.AddChild("Coin", kRight * -0.65f * kPopupCoinSize);
-    coin.SetLocalScale(Vec3{kPopupCoinSize});
-    coin.Add<MeshRenderer>(&CoinMesh()).SetMaterial({.shader = Shader::Find("Unlit")});
+    AddCoinModel(floating, kRight * -0.65f * kPopupCoinSize, kPopupCoinSize);
 
     Node& text = floating.AddChild("Amount", kRight * kPopupTextWidth / 2.0f);
     WorldLabel& label = AddNumberLabel(text, kPopupTextSize, kPopupTextWidth);

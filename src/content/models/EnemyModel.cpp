@@ -34,7 +34,7 @@ void AddLeg(MeshBuilder& m) {
 void AddTorsoAndArms(MeshBuilder& m, float shoulders, Color color) {
     m.TaperedBox({0, -0.03f, 0}, {0.42f, 0.26f}, {0, 0.38f, 0}, {shoulders, 0.3f}, color, kUnseen);
     m.BothSides([&] {
-        m.Cylinder({shoulders / 2, 0.33f, -0.02f}, {shoulders / 2 + 0.12f, 0.1f, 0.2f}, 0.1f, 3, color, Omit::Bottom);
+        m.Cylinder({shoulders / 2, 0.33f, -0.02f}, {shoulders / 2 + 0.12f, 0.1f, 0.2f}, 0.11f, 3, color);
     });
 }
 
@@ -50,7 +50,7 @@ void AddGrunt(MeshBuilder& m) {
     AddTorsoAndArms(m, 0.5f, kEnemyRed);
     m.Box({0, 0.53f, 0.02f}, {0.4f, 0.3f, 0.34f}, kFlesh, Omit::Ends | Omit::Back);
     AddEyes(m, 0.53f, 0.2f, kInk);
-    m.Lathe({0, 0.66f, -0.01f}, kUp, {{0, 0.29f, kEnemyRed}, {0.16f, 0.23f, kEnemyRed}, {0.27f, 0, kBrightRed}}, 7,
+    m.Lathe({0, 0.66f, -0.02f}, kUp, {{0, 0.29f, kEnemyRed}, {0.16f, 0.23f, kEnemyRed}, {0.27f, 0, kBrightRed}}, 7,
             Omit::Bottom);
     m.Cone({0.37f, 0.02f, 0.2f}, {0.46f, 0.62f, 0.36f}, 0.04f, 0.11f, 4, kDarkWood, Omit::Bottom);
 }

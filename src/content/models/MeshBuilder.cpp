@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace {
 
 constexpr float kNoArea = 1e-9f;
@@ -31,6 +33,11 @@ std::vector<Vec3> Spokes(Vec3 axis, int sides) {
 
 }  // namespace
 
+glm::mat4 MeshBuilder::MatrixOf(const Transform& placement) {
+    return glm::scale(glm::translate(glm::mat4{1}, placement.position) * glm::mat4_cast(placement.rotation),
+                      placement.scale);
+}
+
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) { Polygon(std::array{a, b, c}, color); }
 
 void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) { Polygon(std::array{a, b, c, d}, color); }
@@ -38,8 +45,8 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) { Polygon(st
 // Every primitive ends here. Corners that coincide, as at the tip of a cone, cost no triangle.
 void MeshBuilder::Polygon(std::span<const Vec3> corners, Color color) {
     std::vector<Vec3> placed;
-    for (const Vec3& corner : corners) placed.push_back(current.Apply(corner));
-    if (current.scale.x * current.scale.y * current.scale.z < 0) std::reverse(placed.begin() + 1, placed.end());
+    for (const Vec3& corner : corners) placed.emplace_back(current * glm::vec4(corner, 1));
+    if (glm::determinant(current) < 0) std::reverse(placed.begin() + 1, placed.end());
     placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
     if (placed.size() > 1 && placed.front() == placed.back()) placed.pop_back();
 

@@ -65,8 +65,8 @@ public:
     // What `add` adds is placed by `placement`, which may mirror. Calls nest.
     template <class Add>
     void With(const Transform& placement, Add add) {
-        const Transform outer = current;
-        current = outer * placement;
+        const glm::mat4 outer = current;
+        current = outer * MatrixOf(placement);
         add();
         current = outer;
     }
@@ -81,8 +81,11 @@ public:
     Mesh Build() { return std::move(mesh); }
 
 private:
+    static glm::mat4 MatrixOf(const Transform& placement);
+
     Mesh mesh;
-    Transform current;
+    // Not a Transform, which could not hold a turn inside a mirror.
+    glm::mat4 current{1};
 };
 
 // The mesh that `Add` builds, made the first time it is asked for.

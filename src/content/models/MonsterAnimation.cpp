@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Joint { Hips, Body, Head, LeftArm, RightArm, LeftLeg, RightLeg };
+enum Joint { Hips, Body, Head, LeftArm, RightArm, LeftLeg, RightLeg, Wrist };
 
 // Where the hips go, and how each joint is turned. A negative x swings a limb forward and the body back.
 struct Stance {
@@ -17,13 +17,15 @@ struct Stance {
     Vec3 head = kZero;
     Vec3 leftArm = kZero, rightArm = kZero;
     float leftLeg = 0, rightLeg = 0;
+    // At 180 about x, the weapon carries on the line of the arm.
+    Vec3 wrist{140, 0, 0};
 };
 
 struct Attack {
     Stance windUp, blow;
 };
 
-constexpr Stance kReady{.head = {-8, 0, 0}, .leftArm = {-15, 0, -16}, .rightArm = {-30, 12, 16}};
+constexpr Stance kReady{.head = {-8, 0, 0}, .leftArm = {-15, 0, -16}, .rightArm = {-40, 12, 16}, .wrist = {55, 0, -32}};
 
 // A monster halts well short of the squad, so every blow lunges.
 constexpr Attack kSmash{
@@ -32,7 +34,7 @@ constexpr Attack kSmash{
              .body = {32, -22, 0},
              .head = {-32, 15, 0},
              .leftArm = {25, 0, -35},
-             .rightArm = {-38, 0, 0},
+             .rightArm = {-75, 0, 0},
              .leftLeg = 35,
              .rightLeg = -35},
 };
@@ -51,7 +53,7 @@ constexpr Attack kSweep{
              .rightLeg = -35},
 };
 constexpr Attack kLeap{
-    .windUp = {.travel = {0, 2, 0.9f},
+    .windUp = {.travel = {0, 1.6f, 0.6f},
                .body = {-14, 0, 0},
                .leftArm = {-165, 0, -15},
                .rightArm = {-165, 0, 15},
@@ -60,8 +62,8 @@ constexpr Attack kLeap{
     .blow = {.travel = {0, -0.3f, 2.3f},
              .body = {40, 0, 0},
              .head = {-40, 0, 0},
-             .leftArm = {-65, 0, 8},
-             .rightArm = {-50, 0, -8},
+             .leftArm = {-75, 0, 8},
+             .rightArm = {-75, 0, -8},
              .leftLeg = -35,
              .rightLeg = -35},
 };
@@ -90,6 +92,7 @@ void Blend(std::span<PartPose> parts, const Stance& stance, float share) {
     toward(parts[RightArm].degrees, stance.rightArm);
     toward(parts[LeftLeg].degrees, kRight * stance.leftLeg);
     toward(parts[RightLeg].degrees, kRight * stance.rightLeg);
+    toward(parts[Wrist].degrees, stance.wrist);
 }
 
 void PoseIdle(std::span<PartPose> parts, float t, const Animator&) {

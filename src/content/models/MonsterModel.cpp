@@ -13,10 +13,11 @@
 
 namespace {
 
-constexpr float kBarHeight = 5.6f;
-constexpr Vec2 kBarSize{3.6f, 0.42f};
-constexpr Vec3 kNumberAboveBar{0, 0.9f, 0};
-constexpr float kNumberSize = 1.5f;
+// Well forward, so that a raised arm passes behind it.
+constexpr Vec3 kBarPosition{0, 6.1f, 1.6f};
+constexpr Vec2 kBarSize{3.2f, 0.34f};
+constexpr Vec3 kNumberAboveBar{0, 0.85f, 0};
+constexpr float kNumberSize = 1.3f;
 constexpr Vec3 kWhereBlowsLand{0, 0.1f, 4.8f};
 
 constexpr ParticleEffect kShockwave{
@@ -52,7 +53,7 @@ Skin AddSkin(Node& monster, const MonsterShape& shape) {
     Node& rightArm = rig.AddJoint(body, "RightArm", shape.shoulder, shape.arm);
     rig.AddJoint(hips, "LeftLeg", kRight * -shape.hip.x, shape.leg);
     rig.AddJoint(hips, "RightLeg", kRight * shape.hip.x, shape.leg);
-    if (shape.weapon) rig.Attach(rightArm.AddChild("Weapon"), shape.weapon);
+    rig.Attach(rig.AddJoint(rightArm, "Wrist", shape.hand), shape.weapon);
     hips.Add<BlobShadow>(Vec2{2.2f, 1.7f});
 
     Event<>& blow = rig.GetAnimator().On(MonsterModel::kAttackHitEvent);
@@ -64,7 +65,7 @@ Skin AddSkin(Node& monster, const MonsterShape& shape) {
 }  // namespace
 
 MonsterModel AddMonsterModel(Node& monster) {
-    Node& healthBar = monster.AddChild("HealthBar", {0, kBarHeight, 0});
+    Node& healthBar = monster.AddChild("HealthBar", kBarPosition);
     WorldLabel& number = AddNumberLabel(healthBar.AddChild("HealthText", kNumberAboveBar), kNumberSize, kBarSize.x);
     number.facesCamera = true;
     return {

@@ -36,7 +36,8 @@ void AddBody(MeshBuilder& m) {
              {1.75f, 1.2f, kHide},
              {2.25f, 0.6f, kHide}},
             10);
-    m.Sphere({0, 1.02f, 0.82f}, {0.95f, 0.72f, 0.7f}, kBelly, 8, 5);
+    m.Lathe({0, 0.98f, 1}, kForward, {{0, 0.82f, kBelly}, {0.36f, 0.68f, kBelly}, {0.55f, 0.34f, kBelly}}, 8,
+            Omit::Bottom);
     m.Box({0, 0.22f, 1.22f}, {0.55f, 0.4f, 0.16f}, kGold, Omit::Back);
 }
 
@@ -61,15 +62,13 @@ void AddArm(MeshBuilder& m) {
 }
 
 void AddClub(MeshBuilder& m) {
-    m.With({.position = {0, -1.65f, 0.05f}, .rotation = Euler({65, 0, 0})}, [&] {
-        m.Lathe(kZero, kUp,
-                {{-0.6f, 0.16f, kDarkWood}, {0.7f, 0.2f, kDarkWood}, {2, 0.55f, kWood}, {2.35f, 0.3f, kWood}}, 6);
-        for (int i = 0; i < 6; ++i) {
-            const Vec3 out = Euler({0, 60 * float(i), 0}) * kForward;
-            const Vec3 height{0, i % 2 == 0 ? 1.9f : 1.5f, 0};
-            m.Cone(height + out * 0.3f, height + out * 0.82f, 0.16f, 0, 4, kSteel, Omit::Ends);
-        }
-    });
+    m.Lathe(kZero, kUp,
+            {{-0.7f, 0.17f, kDarkWood}, {0.8f, 0.2f, kDarkWood}, {2.2f, 0.58f, kWood}, {2.55f, 0.32f, kWood}}, 6);
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 out = Euler({0, 60 * float(i), 0}) * kForward;
+        const Vec3 height{0, i % 2 == 0 ? 2.1f : 1.7f, 0};
+        m.Cone(height + out * 0.3f, height + out * 0.85f, 0.18f, 0, 4, kBone, Omit::Ends);
+    }
 }
 
 void AddLeg(MeshBuilder& m) {
@@ -81,8 +80,8 @@ void AddLeg(MeshBuilder& m) {
 
 namespace Golem {
 
-constexpr Color kRock = Color::Hex(0x6C6280);
-constexpr Color kDarkRock = Color::Hex(0x453D58);
+constexpr Color kRock = Color::Hex(0x8076A0);
+constexpr Color kDarkRock = Color::Hex(0x52486E);
 constexpr Color kLava = Color::Hex(0xFF4A1C);
 constexpr Color kEmber = Color::Hex(0xFFC83A);
 
@@ -128,8 +127,8 @@ void AddLeg(MeshBuilder& m) {
 
 namespace Demon {
 
-constexpr Color kHide = Color::Hex(0xD81E48);
-constexpr Color kChest = Color::Hex(0xFF6A62);
+constexpr Color kHide = Color::Hex(0xEE2450);
+
 constexpr Color kArmour = Color::Hex(0x3A2552);
 constexpr Color kMembrane = Color::Hex(0x8E3CC8);
 
@@ -149,16 +148,17 @@ void AddWing(MeshBuilder& m) {
 void AddBody(MeshBuilder& m) {
     m.With({.scale = {1, 1, 0.68f}}, [&] {
         m.Lathe(kZero, kUp,
-                {{-0.45f, 0.98f, kArmour},
+                {{-0.45f, 1.08f, kArmour},
                  {0.1f, 0.76f, kArmour},
                  {0.32f, 0.76f, kGold},
                  {1.45f, 1.25f, kHide},
                  {1.9f, 0.7f, kHide}},
                 8);
     });
+    m.Lathe({0, 1.05f, 0.72f}, kForward, {{0, 0.36f, kGold}, {0.12f, 0.24f, kGold}, {0.24f, 0, kMembrane}}, 6,
+            Omit::Bottom);
     m.BothSides([&] {
-        m.Sphere({0.42f, 1.25f, 0.55f}, {0.52f, 0.4f, 0.36f}, kChest);
-        m.Box({0.19f, 0.68f, 0.52f}, {0.32f, 0.3f, 0.2f}, kChest, Omit::Back);
+        m.Beam({0.6f, 1.55f, 0.72f}, {0, 1.05f, 0.7f}, 0.22f, kArmour);
         AddWing(m);
     });
 }
@@ -181,22 +181,19 @@ void AddArm(MeshBuilder& m) {
 }
 
 void AddAxe(MeshBuilder& m) {
-    m.With({.position = {0, -1.62f, 0}, .rotation = Euler({65, 0, 0})}, [&] {
-        m.Cylinder({0, -0.7f, 0}, {0, 2.3f, 0}, 0.11f, 5, kArmour);
-        m.Cone({0, 2.3f, 0}, {0, 2.8f, 0}, 0.16f, 0, 4, kGold);
-        m.BothSides([&] {
-            m.With({.position = {0, 1.85f, 0}, .rotation = Euler({0, 0, -90})}, [&] {
-                m.TaperedBox(kZero, {0.4f, 0.26f}, {0, 0.65f, 0}, {1.2f, 0.14f}, kSteel, Omit::Ends);
-                m.TaperedBox({0, 0.65f, 0}, {1.2f, 0.14f}, {0, 0.92f, 0}, {0.7f, 0}, kWhite, Omit::Ends);
-            });
+    m.Cylinder({0, -0.8f, 0}, {0, 2.5f, 0}, 0.11f, 5, kDarkWood);
+    m.Cone({0, 2.5f, 0}, {0, 3, 0}, 0.16f, 0, 4, kGold);
+    m.BothSides([&] {
+        m.With({.position = {0, 2.05f, 0}, .rotation = Euler({0, 0, -90})}, [&] {
+            m.TaperedBox(kZero, {0.4f, 0.26f}, {0, 0.6f, 0}, {1.2f, 0.14f}, kSteel, Omit::Ends);
+            m.TaperedBox({0, 0.6f, 0}, {1.2f, 0.14f}, {0, 0.86f, 0}, {0.7f, 0}, kWhite, Omit::Ends);
         });
     });
 }
 
 void AddLeg(MeshBuilder& m) {
-    m.Cone({0, -0.75f, 0.15f}, kZero, 0.33f, 0.46f, 6, kHide, Omit::Ends);
-    m.Cone({0, -1.2f, 0}, {0, -0.68f, 0.16f}, 0.24f, 0.34f, 6, kHide, Omit::Ends);
-    m.Cone({0, -1.5f, 0.08f}, {0, -1.1f, 0.02f}, 0.44f, 0.3f, 6, kArmour);
+    m.Lathe(kZero, kUp, {{-1.5f, 0.46f, kArmour}, {-1.1f, 0.28f, kArmour}, {-0.7f, 0.4f, kHide}, {0, 0.3f, kHide}}, 6,
+            Omit::Top);
 }
 
 }  // namespace Demon
@@ -205,19 +202,47 @@ void AddLeg(MeshBuilder& m) {
 
 MonsterShape OgreShape() {
     using namespace Ogre;
-    return {"Ogre",           MeshOf<AddBody>(), MeshOf<AddHead>(),
-            MeshOf<AddArm>(), MeshOf<AddLeg>(),  &MeshOf<AddClub>(),
-            {0.62f, 1.1f, 0}, {0, 2.05f, 0.4f},  {1.35f, 1.7f, 0}};
+    return {
+        .name = "Ogre",
+        .body = MeshOf<AddBody>(),
+        .head = MeshOf<AddHead>(),
+        .arm = MeshOf<AddArm>(),
+        .leg = MeshOf<AddLeg>(),
+        .weapon = &MeshOf<AddClub>(),
+        .hip = {0.62f, 1.1f, 0},
+        .neck = {0, 2.15f, 0.5f},
+        .shoulder = {1.35f, 1.7f, 0},
+        .hand = {0, -1.65f, 0.05f},
+    };
 }
 
 MonsterShape GolemShape() {
     using namespace Golem;
-    return {"Golem", MeshOf<AddBody>(), MeshOf<AddHead>(), MeshOf<AddArm>(), MeshOf<AddLeg>(),
-            nullptr, {0.62f, 1.3f, 0},  {0, 2.2f, 0.5f},   {1.7f, 1.85f, 0}};
+    return {
+        .name = "Golem",
+        .body = MeshOf<AddBody>(),
+        .head = MeshOf<AddHead>(),
+        .arm = MeshOf<AddArm>(),
+        .leg = MeshOf<AddLeg>(),
+        .weapon = nullptr,
+        .hip = {0.62f, 1.3f, 0},
+        .neck = {0, 2.2f, 0.5f},
+        .shoulder = {1.7f, 1.85f, 0},
+    };
 }
 
 MonsterShape DemonShape() {
     using namespace Demon;
-    return {"Demon",           MeshOf<AddBody>(), MeshOf<AddHead>(), MeshOf<AddArm>(), MeshOf<AddLeg>(),
-            &MeshOf<AddAxe>(), {0.5f, 1.5f, 0},   {0, 1.85f, 0.22f}, {1.3f, 1.5f, 0}};
+    return {
+        .name = "Demon",
+        .body = MeshOf<AddBody>(),
+        .head = MeshOf<AddHead>(),
+        .arm = MeshOf<AddArm>(),
+        .leg = MeshOf<AddLeg>(),
+        .weapon = &MeshOf<AddAxe>(),
+        .hip = {0.5f, 1.5f, 0},
+        .neck = {0, 1.85f, 0.22f},
+        .shoulder = {1.3f, 1.5f, 0},
+        .hand = {0, -1.62f, 0},
+    };
 }

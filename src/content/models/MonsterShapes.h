@@ -11,12 +11,13 @@ struct MonsterShape {
     const Mesh& head;
     const Mesh& arm;
     const Mesh& leg;
-    // In the right hand, around the shoulder like the arm.
+    // Upright, in the right hand.
     const Mesh* weapon;
-    // The right hip from the ground; the neck and the right shoulder from between the hips.
+    // The right hip from the ground; the neck and the right shoulder from between the hips; a hand from its shoulder.
     Vec3 hip;
     Vec3 neck;
     Vec3 shoulder;
+    Vec3 hand = kZero;
 };
 
 // All belly, with a club.

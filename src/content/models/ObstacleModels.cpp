@@ -103,12 +103,12 @@ void AddShard(MeshBuilder& m) { m.TaperedBox({0, -0.5f, 0}, {0.45f, 0.14f}, {0.0
 // --- The break
 
 constexpr ParticleEffect kBreakFlash{
-    .shape = ParticleEffect::Shape::Glow,
+    .shape = ParticleEffect::Shape::Star,
     .count = 1,
     .lifetime = {0.18f, 0.18f},
     .speed = {0, 0},
-    .size = {3.5f, 3.5f},
-    .endScale = 1.6f,
+    .size = {3, 3},
+    .endScale = 1.7f,
 };
 constexpr ParticleEffect kBreakSmoke{
     .count = 9,
@@ -152,13 +152,14 @@ const ParticleEffect& Debris() {
 // A tall obstacle bursts at each storey.
 Node& AddBreakEffect(Node& obstacle, float height, Color first, Color second) {
     constexpr float kStorey = 1.8f;
+    constexpr Vec3 kFlashPosition{0, 1.5f, -1.2f};
     Node& effect = obstacle.AddChild("BreakEffect");
     effect.SetActive(false);
     for (float y = kStorey / 2; y < height; y += kStorey) {
         AddBurst(effect, "Smoke", kUp * y, kBreakSmoke, kBone);
         AddBurst(effect, "Debris", kUp * y, Debris(), first, second);
     }
-    AddBurst(effect, "Flash", kUp * kStorey / 2.0f, kBreakFlash, kGold, kGold);
+    AddBurst(effect, "Flash", kFlashPosition, kBreakFlash, kBone, kBone);
     return effect;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/render/WorldLabel.h"
 
 namespace {
-constexpr float kOutline = 0.09f;
+constexpr float kOutline = 0.075f;
 constexpr Color kHealthColor = Color::Hex(0xFF5340);
 }  // namespace
 

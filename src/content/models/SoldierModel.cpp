@@ -13,29 +13,30 @@ namespace {
 constexpr Color kHelmet = Color::Hex(0x2F9BFF);
 constexpr Color kHelmetCrown = Color::Hex(0x5DB8FF);
 constexpr Color kJacket = Color::Hex(0x1668F0);
+constexpr Color kSleeve = Color::Hex(0x2484FF);
 constexpr Color kTrousers = Color::Hex(0x1B3A94);
 constexpr Color kPack = Color::Hex(0xEAF4FF);
 
 constexpr float kHipHeight = 0.4f;
-constexpr float kHipOffset = 0.11f;
+constexpr float kHipOffset = 0.12f;
 // From the hips. Beside the head, where the camera can see the weapon.
-constexpr Vec3 kGrip{0.27f, 0.27f, 0.24f};
+constexpr Vec3 kGrip{0.33f, 0.27f, 0.24f};
 
 enum Joint { Hips, Body, LeftLeg, RightLeg };
 
 // The camera is always behind a soldier, so there is no face and no chest.
 void AddBody(MeshBuilder& m) {
-    m.TaperedBox({0, -0.03f, 0}, {0.38f, 0.24f}, {0, 0.38f, 0}, {0.46f, 0.28f}, kJacket, Omit::Bottom | Omit::Front);
-    m.Box({0, 0.19f, -0.19f}, {0.27f, 0.24f, 0.14f}, kPack, Omit::Bottom | Omit::Front);
-    m.Cylinder({0.25f, 0.34f, -0.04f}, kGrip + Vec3{0.05f, -0.1f, 0}, 0.1f, 3, kJacket, Omit::Ends);
-    m.Cylinder({-0.28f, 0.34f, -0.04f}, {-0.14f, 0.2f, 0.34f}, 0.1f, 3, kJacket, Omit::Ends);
-    m.Box({0, 0.5f, 0.02f}, {0.33f, 0.26f, 0.3f}, Paints::kFlesh, Omit::Ends | Omit::Front);
-    m.Lathe({0, 0.58f, 0.03f}, kUp, {{0, 0.27f, kHelmet}, {0.17f, 0.23f, kHelmet}, {0.28f, 0.11f, kHelmetCrown}}, 7,
+    m.TaperedBox({0, -0.03f, 0}, {0.42f, 0.26f}, {0, 0.4f, 0}, {0.48f, 0.3f}, kJacket, Omit::Bottom | Omit::Front);
+    m.TaperedBox({0, 0.06f, -0.21f}, {0.3f, 0.18f}, {0, 0.32f, -0.19f}, {0.26f, 0.12f}, kPack,
+                 Omit::Bottom | Omit::Front);
+    m.BothSides([&] { m.Cone({0.25f, 0.33f, -0.09f}, {0.33f, 0.14f, 0.26f}, 0.13f, 0.09f, 4, kSleeve, Omit::Top); });
+    m.Box({0, 0.5f, 0.01f}, {0.35f, 0.2f, 0.32f}, Paints::kFlesh, Omit::Ends | Omit::Front);
+    m.Lathe({0, 0.55f, 0.03f}, kUp, {{0, 0.29f, kHelmet}, {0.19f, 0.25f, kHelmet}, {0.31f, 0.12f, kHelmetCrown}}, 7,
             Omit::Bottom);
 }
 
 void AddLeg(MeshBuilder& m) {
-    m.TaperedBox({0, -kHipHeight, 0.03f}, {0.17f, 0.25f}, {0, 0.04f, 0}, {0.17f, 0.17f}, kTrousers,
+    m.TaperedBox({0, -kHipHeight, 0.03f}, {0.19f, 0.27f}, {0, 0.04f, 0}, {0.18f, 0.18f}, kTrousers,
                  Omit::Top | Omit::Front);
 }
 
