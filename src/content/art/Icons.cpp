@@ -58,7 +58,9 @@ Shape Notes() {
 
 Shape Phone() { return Shape::Box({0, 0}, {48, 88}, 11) - Shape::Box({0, 4}, {26, 56}, 3); }
 
-Shape BuzzingPhone() { return Phone() | Shape::Stroke({{37, 24}, {45, 12}, {37, 0}, {45, -12}, {37, -24}}, 7).Mirrored(); }
+Shape BuzzingPhone() {
+    return Phone() | Shape::Stroke({{37, 24}, {45, 12}, {37, 0}, {45, -12}, {37, -24}}, 7).Mirrored();
+}
 
 Shape Sparkles() {
     return Shape::Star(4, 36, 11).Grown(3).Moved({-9, -8}) | Shape::Star(4, 15, 5).Grown(2).Moved({30, 30});
@@ -66,8 +68,11 @@ Shape Sparkles() {
 
 Shape Clock() { return Shape::Circle({0, 0}, 44) - Shape::Stroke({{0, 24}, {0, 0}, {18, -12}}, 11); }
 
-Shape Screen() {
-    return Shape::Box({0, 0}, {96, 74}, 16) - Shape::Polygon({{-10, 16}, {18, 0}, {-10, -16}}).Grown(4);
+Shape Clapperboard() {
+    Shape clapper = Shape::Box({0, 0}, {90, 17}, 5);
+    for (const float x : {-24, 0, 24}) clapper = clapper - Shape::Stroke({{x - 5, -10}, {x + 5, 10}}, 8);
+    const Shape slate = Shape::Box({0, -15}, {90, 58}, 10) - Shape::Polygon({{-7, -4}, {12, -15}, {-7, -26}}).Grown(3);
+    return slate | clapper.Turned(9).Moved({-1, 33});
 }
 
 Shape Spinner() { return Shape::Arc({0, 0}, 33, 0, 270, 17); }
@@ -105,7 +110,7 @@ const Sprite kMusic = Symbol("Music", Notes);
 const Sprite kVibration = Symbol("Vibration", BuzzingPhone);
 const Sprite kQuality = Symbol("Quality", Sparkles);
 const Sprite kClock = Symbol("Clock", Clock);
-const Sprite kAdvertisement = Symbol("Advertisement", Screen);
+const Sprite kAdvertisement = Symbol("Advertisement", Clapperboard);
 const Sprite kSpinner = Symbol("Spinner", Spinner);
 const Sprite kHand = Painter::MakeIcon("Hand", 170, DrawHand);
 const Sprite kDragTrack = Painter::MakeSprite("DragTrack", {560, 80}, DrawDragTrack);

@@ -98,7 +98,8 @@ void DrawGift(const Painter& p) {
 void DrawNoAds(const Painter& p) {
     p.Fill(Shape::Circle({0, 0}, 42), kPaper);
     const Shape a = Shape::Stroke({{-26, -12}, {-15, 13}, {-4, -12}}, 7) | Shape::Stroke({{-21, -5}, {-9, -5}}, 5);
-    const Shape d = Shape::Stroke({{13, 12.5f}, {7, 12.5f}, {7, -12.5f}, {13, -12.5f}}, 7) | Shape::Arc({13, 0}, 12.5f, -90, 90, 7);
+    const Shape d =
+        Shape::Stroke({{13, 12.5f}, {7, 12.5f}, {7, -12.5f}, {13, -12.5f}}, 7) | Shape::Arc({13, 0}, 12.5f, -90, 90, 7);
     p.Fill(a | d, kInk);
     const Shape ring = Shape::Circle({0, 0}, 41).Rim(10);
     p.Inked(ring, kRed, kFineInk);
@@ -120,9 +121,10 @@ void DrawTrophy(const Painter& p) {
 }
 
 void DrawFireRate(const Painter& p) {
-    const Painter tilted = p.At({2, 2}, 1, -35);
+    const Painter tilted = p.At({1, 6}, 0.96f, -35);
     for (const Vec2& place : {Vec2(-27, 2), Vec2(27, 2), Vec2(0, 16)}) {
-        tilted.Fill(Shape::Stroke({place - Vec2(0, 30), place - Vec2(0, 50)}, 10), Paint(kWhite, kWhite.WithAlpha(0.2f)));
+        tilted.Fill(Shape::Stroke({place - Vec2(0, 30), place - Vec2(0, 50)}, 10),
+                    Paint(kWhite, kWhite.WithAlpha(0.2f)));
         DrawBullet(tilted.At(place, 0.62f));
     }
 }
