@@ -6,6 +6,7 @@
 
 #include "host/standins/ProgramFolder.h"
 #include "host/standins/StandInAndroid.h"
+#include "host/standins/kits/StandInKits.h"
 #include "platform/Engine.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PrefStore.h"
@@ -36,6 +37,7 @@ Handset::Handset(const AppDefinition& app, HandsetOptions handsetOptions, AudioO
     : options(std::move(handsetOptions)) {
     DataProblems problems;
     const auto profile = Json::ReadFile<DeviceProfile>(options.dataFolder / "host" / "device.json", problems);
+    const KitProfile kitProfile = LoadKitProfile(options.dataFolder / "host", problems);
     problems.ThrowIfAny();
     if (!std::filesystem::exists(FontFile())) throw std::runtime_error("no font at " + FontFile().string());
 
@@ -43,10 +45,14 @@ Handset::Handset(const AppDefinition& app, HandsetOptions handsetOptions, AudioO
     android = std::make_unique<StandInAndroid>(profile, overlay, Sink());
     prefs = std::make_unique<PrefStore>(
         options.saveFolder, PrintLine, options.simulated ? std::make_unique<UnsyncedDisk>() : std::make_unique<Disk>());
+    standIns = std::make_unique<StandInKits>(kitProfile, *device, overlay,
+                                             AnalyticsFile(options.saveFolder / "analytics.jsonl"), Sink());
+    if (!options.simulated) standIns->context.ReportFromOwnThread();
     engine = std::make_unique<Engine>(app, Host{.device = *device,
                                                 .audio = audio,
                                                 .prefs = *prefs,
                                                 .android = android.get(),
+                                                .kits = &standIns->kits,
                                                 .fontFile = FontFile(),
                                                 .screenSize = options.screenSize,
                                                 .seed = options.seed});
@@ -87,6 +93,7 @@ void Handset::Post(const InputEvent& event) {
 void Handset::Frame(double realSeconds) {
     clock += realSeconds;
     overlay.Advance(realSeconds);
+    standIns->context.Advance(realSeconds);
     android->RunUiThreadTasks();
     UpdatePause();
     engine->Frame(realSeconds);
@@ -97,6 +104,8 @@ void Handset::SetInBackground(bool value) {
     inBackground = value;
     UpdatePause();
 }
+
+KitContext& Handset::GetKitContext() { return standIns->context; }
 
 bool Handset::ApplicationPaused() const { return engine->Paused(); }
 

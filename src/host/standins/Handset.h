@@ -9,7 +9,9 @@
 #include "platform/core/AppDefinition.h"
 
 class Engine;
+class KitContext;
 class StandInAndroid;
+struct StandInKits;
 
 struct HandsetOptions {
     std::filesystem::path dataFolder;
@@ -41,6 +43,7 @@ public:
 
     StandInDevice& GetDevice() { return *device; }
     Overlay& GetOverlay() { return overlay; }
+    KitContext& GetKitContext();
     // Real seconds since the launch.
     double Clock() const { return clock; }
 
@@ -59,5 +62,6 @@ private:
     std::unique_ptr<StandInDevice> device;
     std::unique_ptr<StandInAndroid> android;
     std::unique_ptr<PrefStore> prefs;
+    std::unique_ptr<StandInKits> standIns;
     std::unique_ptr<Engine> engine;
 };

@@ -1,0 +1,46 @@
+#include "content/advertising/Managers.h"
+
+#include "content/art/Icons.h"
+#include "content/data/AdsData.h"
+#include "monetization/ads/AdNetworkAdmob.h"
+#include "monetization/ads/AdNetworkAppLovin.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/analytics/EventsTrackerExtensions.h"
+#include "monetization/analytics/FirebaseManager.h"
+#include "platform/core/Node.h"
+
+namespace {
+
+// They subscribe to the A/B tests as they start, and must not miss an announcement.
+constexpr int kBeforeOtherComponents = -200;
+
+EventsTracker& BuildTracker(const AdsData::Tracker& values) {
+    Node& node = Node::Create("EventsTracker");
+    auto& tracker = node.Add<EventsTracker>();
+    tracker.executionOrder = kBeforeOtherComponents;
+    tracker.MaxAdRevenueThershold = values.MaxAdRevenueThershold;
+    tracker.minRevenueThershold = values.minRevenueThershold;
+    tracker.impressionValue_ForRevenue = values.impressionValue_ForRevenue;
+    tracker.showLogsOnDevice = values.showLogsOnDevice;
+    tracker.showLogsOnAndroidToast = values.showLogsOnAndroidToast;
+    node.Add<EventsTrackerExtensions>();
+    return tracker;
+}
+
+}  // namespace
+
+AdsManager& BuildAdvertisingManagers(const AdsData& data) {
+    Node::Create("FirebaseManager").Add<FirebaseManager>();
+
+    Node& node = Node::Create("AdsManager");
+    auto& manager = node.Add<AdsManager>();
+    manager.executionOrder = kBeforeOtherComponents;
+    manager.admob = node.Add<AdNetworkAdmob>();
+    manager.applovin = node.Add<AdNetworkAppLovin>();
+    manager.eventsTracker = BuildTracker(data.tracker);
+    manager.adsSettings = data.settings;
+    manager.adsSettings->adLoadingIcon = &Art::kSpinner;
+    manager.playInterstitialAdAfterThisTime = data.automaticInterstitial.playInterstitialAdAfterThisTime;
+    manager.invokeGapBeforeAutoInterstitialPlay = data.automaticInterstitial.invokeGapBeforeAutoInterstitialPlay;
+    return manager;
+}
