@@ -5,6 +5,8 @@
 
 #include "ab_testing/AbTestType.h"
 
+class JsonReader;
+
 namespace KV::AbTesting {
 
 // What the designers say about one test.
@@ -18,5 +20,9 @@ struct AbTestDatum {
 struct AbTestData {
     std::vector<AbTestDatum> records;
 };
+
+// From a designers' file, where each variant is written as an object and must be a record of its test.
+void Read(JsonReader& json, AbTestDatum& datum);
+void Read(JsonReader& json, AbTestData& data);
 
 }  // namespace KV::AbTesting

@@ -10,3 +10,8 @@ std::string TypeName(const std::type_info& type) {
                                                            &std::free);
     return name ? name.get() : type.name();
 }
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = TypeName(type);
+    return name.substr(name.rfind(':', name.find('<')) + 1);
+}

@@ -9,6 +9,7 @@ constexpr float kRestingSpeed = 20;
 }  // namespace
 
 void ScrollView::Update() {
+    if (const float travel = Travel(); travel < std::exchange(lastTravel, travel)) ScrollBy(0);
     if (std::abs(speed) < kRestingSpeed) return;
     ScrollBy(speed * Time::RealDelta());
     speed *= std::exp(-kGlideDrag * Time::RealDelta());

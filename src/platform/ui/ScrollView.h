@@ -3,8 +3,8 @@
 #include "platform/ui/UiRect.h"
 
 // Lets a drag or the wheel move `content` inside this node's rectangle, which takes the pointer. The content is
-// anchored and pivoted at the top (or, scrolling sideways, the left), and at 0 when it is not scrolled. It is only kept
-// in bounds when the player moves it.
+// anchored and pivoted at the top (or, scrolling sideways, the left), and at 0 when it is not scrolled. It is only
+// brought within bounds when the player moves it or it gets shorter.
 class ScrollView final : public Component {
 public:
     void Update() override;
@@ -25,4 +25,5 @@ private:
     float Travel() const;
 
     float speed = 0;
+    float lastTravel = 0;
 };

@@ -1,0 +1,39 @@
+#include "ab_testing/AbTestData.h"
+
+#include "ab_testing/AbTestJson.h"
+#include "platform/storage/Json.h"
+
+namespace KV::AbTesting {
+
+namespace {
+template <class Record>
+void CheckAs(JsonReader& variant) {
+    Record record;
+    Read(variant, record);
+}
+
+void CheckVariant(JsonReader& variant, AbTestType type) {
+    switch (type) {
+        case AbTestType::Monetization_Test: return CheckAs<MonetizationAbTestJson>(variant);
+        case AbTestType::Revenue_Test: return CheckAs<RevenueAbTestJson>(variant);
+        case AbTestType::Iap_Packs_Test: return CheckAs<IapPackAbTestJson>(variant);
+        case AbTestType::None: return;
+    }
+}
+}  // namespace
+
+void Read(JsonReader& json, AbTestDatum& datum) {
+    json.Required("AbTestType", datum.AbTestType);
+    json.Required("testName", datum.testName);
+    const bool listed = json.Member("testStrings", true, [&](JsonReader& variants) {
+        variants.ForEachElement([&](JsonReader& variant) {
+            CheckVariant(variant, datum.AbTestType);
+            datum.testStrings.push_back(variant.Dump());
+        });
+    });
+    if (listed && datum.testStrings.empty()) json.Refuse("testStrings", "must begin with the test's default");
+}
+
+void Read(JsonReader& json, AbTestData& data) { json.Required("records", data.records); }
+
+}  // namespace KV::AbTesting

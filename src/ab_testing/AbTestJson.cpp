@@ -1,0 +1,30 @@
+#include "ab_testing/AbTestJson.h"
+
+#include "platform/storage/Json.h"
+
+using KV::AbTesting::TestJsonBase;
+
+void KV::AbTesting::Read(JsonReader& json, TestJsonBase& record) { json.Optional("testVariant", record.testVariant); }
+
+void Read(JsonReader& json, MonetizationAbTestJson& record) {
+    Read(json, static_cast<TestJsonBase&>(record));
+    json.Optional("adGap", record.adGap);
+    json.Optional("adAtLevel", record.adAtLevel);
+}
+
+void Read(JsonReader& json, RevenueAbTestJson& record) {
+    Read(json, static_cast<TestJsonBase&>(record));
+    json.Optional("adRevThreshold", record.adRevThreshold);
+    json.Optional("minRevThreshold", record.minRevThreshold);
+    json.Optional("impThreshold", record.impThreshold);
+}
+
+void Read(JsonReader& json, IapPackAbTestJson& record) {
+    Read(json, static_cast<TestJsonBase&>(record));
+    json.Optional("showIapPacks", record.showIapPacks);
+    json.Optional("showStarterPackOnFail", record.showStarterPackOnFail);
+    json.Optional("starterPackShowLevel", record.starterPackShowLevel);
+    json.Optional("bumperPackSessionCount", record.bumperPackSessionCount);
+    json.Optional("starterPackDurationHours", record.starterPackDurationHours);
+    json.Optional("bumperPackDurationHours", record.bumperPackDurationHours);
+}

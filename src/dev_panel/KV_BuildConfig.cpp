@@ -1,0 +1,8 @@
+#include "dev_panel/KV_BuildConfig.h"
+
+#include "platform/storage/Json.h"
+
+void Kv::BuildConfg::Read(JsonReader& json, KV_BuildConfig& config) {
+    json.Optional("buildMode", config.buildMode);
+    json.Optional("disableTestingObjectsInProduction", config.disableTestingObjectsInProduction);
+}
