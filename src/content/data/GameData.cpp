@@ -7,6 +7,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
 
     DataProblems problems;
     GameData data;
+    data.ads = Json::ReadFile<AdsData>(folder / "ads.json", problems);
     data.campaign = LoadCampaign(folder, problems);
     data.interfaceSettings = Json::ReadFile<InterfaceSettings>(folder / "interface.json", problems);
     problems.ThrowIfAny();

@@ -1,6 +1,13 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/ads/Managers.h"
+#include "content/ads/TimedScreens.h"
 #include "content/data/GameData.h"
 #include "content/screens/LoadingScreen.h"
+#include "monetization/ads/AdsManager.h"
+#include "presentation/loading/SplashLoading.h"
 
-void BuildLoadingScene(const GameData& data) { BuildLoadingScreen(data.interfaceSettings); }
+void BuildLoadingScene(const GameData& data) {
+    BuildLoadingScreen(data.interfaceSettings).adsManager = BuildAdvertisingManagers(data.ads);
+    BuildSplashScreen(data.ads.splashScreen);
+}

@@ -1,4 +1,4 @@
-#include "content/advertising/TimedScreens.h"
+#include "content/ads/TimedScreens.h"
 
 #include "content/art/Illustrations.h"
 #include "content/screens/Motions.h"

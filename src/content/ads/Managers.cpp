@@ -1,4 +1,4 @@
-#include "content/advertising/Managers.h"
+#include "content/ads/Managers.h"
 
 #include "content/art/Icons.h"
 #include "content/data/AdsData.h"
@@ -24,14 +24,14 @@ EventsTracker& BuildTracker(const AdsData::Tracker& values) {
     tracker.showLogsOnDevice = values.showLogsOnDevice;
     tracker.showLogsOnAndroidToast = values.showLogsOnAndroidToast;
     node.Add<EventsTrackerExtensions>();
+    // On a node that survives, since a launch without internet starts the service after the loading scene has gone.
+    node.Add<FirebaseManager>();
     return tracker;
 }
 
 }  // namespace
 
 AdsManager& BuildAdvertisingManagers(const AdsData& data) {
-    Node::Create("FirebaseManager").Add<FirebaseManager>();
-
     Node& node = Node::Create("AdsManager");
     auto& manager = node.Add<AdsManager>();
     manager.executionOrder = kBeforeOtherComponents;

@@ -1,8 +1,0 @@
-#pragma once
-
-class AdsManager;
-struct AdsData;
-
-// The advertising manager with its two networks, the events tracker and the front to the service. The first two
-// survive the scene that they are built in.
-AdsManager& BuildAdvertisingManagers(const AdsData& data);
