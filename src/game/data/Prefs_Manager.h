@@ -47,10 +47,6 @@ public:
 private:
     static constexpr int kNotRead = -1;
 
-    struct UpgradeKey;
-    static int ReadUpgrade(PerLaunch<int>& cache, const UpgradeKey& upgrade);
-    static void WriteUpgrade(PerLaunch<int>& cache, const UpgradeKey& upgrade, int value);
-
     static inline PerLaunch<int> Level{kNotRead};
     static inline PerLaunch<int> fire_Level{kNotRead};
     static inline PerLaunch<int> Damage_Level{kNotRead};

@@ -31,8 +31,10 @@ public:
     float health = 0;
 
 private:
-    void Chase(Vec3 squadPosition);
+    void Chase(Vec3 toSquad);
     void TurnToward(Vec3 direction);
+    void ForgetHeading();
+    void FlashWhite();
     void ShowKillCoin();
     void KillTweens();
 

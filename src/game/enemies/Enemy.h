@@ -28,9 +28,9 @@ public:
 protected:
     static constexpr float kFlashSeconds = 0.08f;
 
-    void WearSkin(const std::vector<AiSkinData>& skins, int index);
+    const AiSkinData& WearSkin(const std::vector<AiSkinData>& skins, int index);
     void ResetHealth(float fullHealth);
-    // Answers whether it survives.
+    // Answers whether it is still alive.
     bool LoseHealth(float damage, float fullHealth);
 
     static void WearNormalLook(Renderer& renderer);
@@ -40,6 +40,8 @@ protected:
     // A sequence that throws the model back and aside; the caller may add to it. `pace` stretches its times.
     Tween KnockBack(float pace);
     static void FadeCorpse(const Tween& knockBack, const MaterialInstance& material, float pace);
+    // It falls where it is, while the track moves on.
+    void LeaveTrack();
 
     // The squad.
     Ref<Node> target;

@@ -24,11 +24,12 @@ public:
 
     // The squad ran through this panel: the whole group fades and then returns to its pool.
     void FadeGate();
+    // FadeGate, unless it is fading already.
+    void GateUtilized();
     void FadeOut();
     void EffectCompleted();
 
     // Not used yet.
-    void GateUtilized();
     void DisableGate();
     void SetScaling(float /*prec*/, bool /*Instant*/) {}
 

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "game/gates/GateSystem.h"
+
+// The least and the most of a group's width that one panel may take.
+struct ShareRange {
+    float Clamp(float share) const { return std::clamp(share, min, max); }
+
+    float min, max;
+};
 
 // Panels side by side that compete for the group's width. The first one hit in a cool-down is chosen: when that ends
 // it widens and its number moves away from zero, while the others narrow and theirs move toward it.
@@ -16,7 +24,7 @@ public:
 
     void OnTimerComplete();
     // Sets the shares that the panels ease toward over the next second.
-    virtual void SetScale();
+    virtual void SetScale() = 0;
 
     Ref<Gate> gateRight;
     Ref<Gate> gateLeft;
@@ -39,8 +47,8 @@ protected:
     virtual void Arrange() = 0;
 
     bool IsChosen(const Gate& gate) const;
-    // Aims every share at its next value, within the bounds.
-    void Retarget(float lossOfOthers, float minShare, float maxShare);
+    // Aims every share at its next value, and starts them easing.
+    void Retarget(float lossOfOthers, ShareRange range);
     static void PlacePanel(Gate& gate, float x, float scaleX);
     // From the narrowest label at 0 to the widest at 1.
     static void SetLabelWidth(Gate& gate, float fraction);

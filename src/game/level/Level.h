@@ -20,6 +20,7 @@ public:
 
     using Spawners = std::vector<Ref<ObstacleSpawner>>;
 
+    void PlaceAtOrigin();
     // Spawns the scenery and whatever is already on this side of the spawn line.
     void SetUPLevel();
     void LevelStarted();
@@ -70,6 +71,7 @@ private:
     bool SquadIsAtLandMark() const;
     void StepMovers();
     void ReportProgress(const Node& mover) const;
+    void ReachEnd();
     void EndAtBoss();
     void WinWithoutLandMark();
 

@@ -59,6 +59,7 @@ public:
     int UserLevel = 0;
 
 private:
+    bool IsDecided() const { return state == RunState::Won || state == RunState::Lost; }
     void Enter(RunState next);
     void UseMenuCamera(bool inMenu);
     void DestroyLevel();

@@ -32,13 +32,14 @@ public:
         }
     }
 
-    // If the list is empty, adds an inactive clone of the pool's first instance, or of the template while there is
-    // none.
-    void Replenish(const Ref<T>& prefab, Ref<T>& firstInstance) {
-        if (!IsEmpty()) return;
+    // The front object or, from an empty list, an inactive clone of the pool's first instance. While there is no such
+    // instance it clones the template, and that clone becomes it.
+    T& TakeOrClone(const Ref<T>& prefab, Ref<T>& firstInstance) {
+        if (!IsEmpty()) return TakeFront();
         T& clone = Create(firstInstance ? *firstInstance : *prefab);
+        clone.SetActive(false);
         if (!firstInstance) firstInstance = clone;
-        Store(clone);
+        return clone;
     }
 
     // Appends the object and deactivates it.
@@ -53,14 +54,6 @@ public:
         if (Contains(item)) return;
         Store(item);
         item.GetNode().SetParent(nullptr);
-    }
-
-    // The list must not be empty.
-    T& TakeFront() {
-        T& item = *ring[front];
-        front = SlotOf(1);
-        --size;
-        return item;
     }
 
     // The first object that matches, or null. The others keep their order.
@@ -81,6 +74,14 @@ private:
 
     // The capacity is a power of two.
     std::size_t SlotOf(std::size_t index) const { return (front + index) & (ring.size() - 1); }
+
+    // The list must not be empty.
+    T& TakeFront() {
+        T& item = *ring[front];
+        front = SlotOf(1);
+        --size;
+        return item;
+    }
 
     void Grow() {
         std::rotate(ring.begin(), ring.begin() + front, ring.end());

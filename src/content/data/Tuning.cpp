@@ -1,0 +1,79 @@
+#include "content/data/Tuning.h"
+
+#include "content/templates/TrackRules.h"
+#include "platform/storage/Json.h"
+
+namespace {
+
+constexpr float kRoadEdge = TrackRules::kRoadHalfWidth;
+// Nearer, bullets would fall short of a tower that has halted the track.
+constexpr float kShortestRange = 12;
+
+}  // namespace
+
+void Read(JsonReader& json, Tuning::Squad& squad) {
+    json.Required("smoothTime", squad.smoothTime, 0.001, 1);
+    json.Required("speed", squad.speed, 1, 600);
+    json.Required("minX", squad.minX, -kRoadEdge, 0);
+    json.Required("maxX", squad.maxX, 0, kRoadEdge);
+    json.Required("animThreshold", squad.animThreshold, 0, 1);
+    json.Required("crowdLimit", squad.crowdLimit, 1, 1000);
+    json.Required("radius", squad.radius, 0.05, 1);
+    json.Required("angle", squad.angle, 0, 360);
+    if (json.Required("target", squad.target) &&
+        (squad.target.z < kShortestRange || squad.target.z > TrackRules::kSpawnLineZ)) {
+        json.Refuse("target", "its z must be from 12 to the spawn line");
+    }
+}
+
+void Read(JsonReader& json, Tuning::Soldier& soldier) {
+    json.Required("switchingSpeed", soldier.switchingSpeed, 0.5, 60);
+}
+
+void Read(JsonReader& json, Tuning::Shot& shot) {
+    json.Required("moveSpeed", shot.moveSpeed, 0.2, 2);
+    json.Required("sphereRadius", shot.sphereRadius, 0.25, 1);
+}
+
+void Read(JsonReader& json, Tuning::View& view) {
+    json.Required("position", view.position);
+    json.Required("pitch", view.pitch, 0, 80);
+    json.Required("fieldOfView", view.fieldOfView, 20, 100);
+    json.Required("cameraMinX", view.cameraMinX, -kRoadEdge, 0);
+    json.Required("cameraMaxX", view.cameraMaxX, 0, kRoadEdge);
+    json.Required("smoothTime", view.smoothTime, 0.001, 1);
+}
+
+void Read(JsonReader& json, Tuning::SingleGate& gate) { json.Required("coolTimer", gate.coolTimer, 0, 5); }
+
+void Read(JsonReader& json, Tuning::SplitGate& gate) {
+    json.Required("coolTimer", gate.coolTimer, 0, 5);
+    json.Required("scaleStep", gate.scaleStep, 0, 0.5);
+}
+
+void Read(JsonReader& json, Tuning::EnemySoldier& enemy) {
+    json.Required("followAfterDistance", enemy.followAfterDistance, 0, TrackRules::kSpawnLineZ);
+    json.Required("lowStrength", enemy.lowStrength, 0, 30);
+    json.Required("highStrength", enemy.highStrength, 0, 30);
+    json.Required("rotateSpeed", enemy.rotateSpeed, 0, 3600);
+}
+
+void Read(JsonReader& json, Tuning::Giant& monster) { json.Required("attackDelay", monster.attackDelay, 0, 30); }
+
+void Read(JsonReader& json, Tuning::EffectLimits& limits) {
+    json.Required("vfxLimit", limits.vfxLimit, 0, 1000);
+    json.Required("coinLimit", limits.coinLimit, 0, 1000);
+}
+
+void Read(JsonReader& json, Tuning& tuning) {
+    json.Required("PlayerController", tuning.PlayerController);
+    json.Required("Solider", tuning.Solider);
+    json.Required("Bullet", tuning.Bullet);
+    json.Required("CameraController", tuning.CameraController);
+    json.Required("GateSystem_Single", tuning.GateSystem_Single);
+    json.Required("GateSystem_Double", tuning.GateSystem_Double);
+    json.Required("GateSystem_Tripple", tuning.GateSystem_Tripple);
+    json.Required("AiSolider", tuning.AiSolider);
+    json.Required("Monster", tuning.Monster);
+    json.Required("BulletPooler", tuning.BulletPooler);
+}

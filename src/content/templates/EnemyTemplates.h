@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/data/Tuning.h"
+
+class AiSolider;
+class Monster;
+
+AiSolider& CreateEnemyTemplate(const Tuning::EnemySoldier& tuning);
+Monster& CreateMonsterTemplate(const Tuning::Giant& tuning);

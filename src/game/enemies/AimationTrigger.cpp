@@ -1,0 +1,5 @@
+#include "game/enemies/AimationTrigger.h"
+
+#include "game/enemies/Monster.h"
+
+void AimationTrigger::OnAttackHit() { monster->Attack(); }

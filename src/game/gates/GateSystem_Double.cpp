@@ -1,0 +1,55 @@
+#include "game/gates/GateSystem_Double.h"
+
+#include "game/gates/Gate.h"
+#include "platform/core/Node.h"
+
+namespace {
+
+constexpr float kStartShare = 0.5f;
+constexpr ShareRange kShares{0.33f, 0.67f};
+
+// The panel's x scale at which its label is narrowest, and how much more makes it widest.
+constexpr float kNarrowestScale = 0.4125f;
+constexpr float kScaleSpan = 0.9275f;
+
+}  // namespace
+
+void GateSystem_Double::SpawnGate(int gateID) {
+    SplitGateSystem::SpawnGate(gateID);
+    rightScale.Reset(kStartShare);
+    leftScale.Reset(kStartShare);
+    Arrange();
+    MiddlePole.SetDeafult();
+    ColorPole(MiddlePole, true);
+}
+
+void GateSystem_Double::SetScale() {
+    Retarget(scaleStep, kShares);
+    const Gate& wider = rightScale.target >= leftScale.target ? *gateRight : *gateLeft;
+    ColorPole(MiddlePole, wider.isPositive);
+}
+
+void GateSystem_Double::FadePoles() {
+    SplitGateSystem::FadePoles();
+    MiddlePole.FadePole();
+}
+
+void GateSystem_Double::ForEachPanel(const VisitPanel& visit) {
+    visit(*gateRight, rightScale);
+    visit(*gateLeft, leftScale);
+}
+
+void GateSystem_Double::Arrange() {
+    ArrangePanel(*gateRight, rightScale.current, minXPolePos);
+    ArrangePanel(*gateLeft, leftScale.current, maxXPolePos);
+    MiddlePole.MoveTo(Lerp(minXPolePos, maxXPolePos, rightScale.current));
+}
+
+void GateSystem_Double::ArrangePanel(Gate& gate, float share, float outerX) const {
+    PlacePanel(gate, Lerp(outerX, 0.0f, share), maxScale * share);
+    SetTextWidth(gate);
+}
+
+void GateSystem_Double::SetTextWidth(Gate& gate) {
+    SetLabelWidth(gate, (gate.GetNode().LocalScale().x - kNarrowestScale) / kScaleSpan);
+}

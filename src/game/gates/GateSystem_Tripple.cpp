@@ -1,0 +1,73 @@
+#include "game/gates/GateSystem_Tripple.h"
+
+#include "game/gates/Gate.h"
+#include "platform/core/Math.h"
+
+namespace {
+
+constexpr float kStartShare = 0.333f;
+constexpr ShareRange kShares{0.3f, 0.4f};
+constexpr float kSumTolerance = 0.000001f;
+
+}  // namespace
+
+void GateSystem_Tripple::SpawnGate(int gateID) {
+    SplitGateSystem::SpawnGate(gateID);
+    ForEachPanel([](Gate&, Share& share) { share.Reset(kStartShare); });
+    Arrange();
+    middleLeftPole.SetDeafult();
+    middleRightPole.SetDeafult();
+    ColorInnerPoles();
+}
+
+void GateSystem_Tripple::SetScale() {
+    Retarget(scaleStep * 0.5f, kShares);
+    NormalizePrecisions(rightScale.target, middleScale.target, leftScale.target);
+    ColorInnerPoles();
+}
+
+void GateSystem_Tripple::NormalizePrecisions(float& right, float& middle, float& left) {
+    const auto shares = {&right, &middle, &left};
+    for (float* share : shares) *share = kShares.Clamp(*share);
+
+    const float sum = right + middle + left;
+    const float room = (right - kShares.min) + (middle - kShares.min) + (left - kShares.min);
+    if (sum - 1 < kSumTolerance * sum || room <= 0) return;
+    for (float* share : shares) *share = kShares.Clamp(*share - (*share - kShares.min) * (sum - 1) / room);
+}
+
+void GateSystem_Tripple::FadePoles() {
+    SplitGateSystem::FadePoles();
+    middleLeftPole.FadePole();
+    middleRightPole.FadePole();
+}
+
+void GateSystem_Tripple::ForEachPanel(const VisitPanel& visit) {
+    visit(*gateRight, rightScale);
+    visit(*gateMiddle, middleScale);
+    visit(*gateLeft, leftScale);
+}
+
+void GateSystem_Tripple::Arrange() {
+    const float rightX = Lerp(minXPolePos, positionLimit, rightScale.current);
+    const float leftX = Lerp(maxXPolePos, -positionLimit, leftScale.current);
+    ArrangePanel(*gateRight, rightScale.current, rightX);
+    ArrangePanel(*gateMiddle, middleScale.current, rightX + leftX);
+    ArrangePanel(*gateLeft, leftScale.current, leftX);
+    middleRightPole.MoveTo(Lerp(minXPolePos, maxXPolePos, rightScale.current));
+    middleLeftPole.MoveTo(Lerp(maxXPolePos, minXPolePos, leftScale.current));
+}
+
+void GateSystem_Tripple::ArrangePanel(Gate& gate, float share, float x) const {
+    PlacePanel(gate, x, Scale * share);
+    SetTextWidth(gate, share);
+}
+
+void GateSystem_Tripple::SetTextWidth(Gate& gate, float share) {
+    SetLabelWidth(gate, InverseLerp(kShares.min, kShares.max, share));
+}
+
+void GateSystem_Tripple::ColorInnerPoles() {
+    ColorPole(middleLeftPole, gateMiddle->isPositive);
+    ColorPole(middleRightPole, gateMiddle->isPositive);
+}

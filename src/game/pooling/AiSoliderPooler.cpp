@@ -1,0 +1,10 @@
+#include "game/pooling/AiSoliderPooler.h"
+
+#include "game/enemies/AiSolider.h"
+#include "game/enemies/Monster.h"
+
+AiSolider& AiSoliderPooler::Item() { return list.TakeOrClone(prefab, instantiated); }
+
+void AiSoliderPooler::SetItem(AiSolider& item) { list.StoreOnce(item); }
+
+Monster& AiSoliderPooler::Monster() const { return Instantiate(*prefabMonster); }
