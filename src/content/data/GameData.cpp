@@ -10,6 +10,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
     data.ads = Json::ReadFile<AdsData>(folder / "ads.json", problems);
     data.campaign = LoadCampaign(folder, problems);
     data.interfaceSettings = Json::ReadFile<InterfaceSettings>(folder / "interface.json", problems);
+    data.tuning = Json::ReadFile<Tuning>(folder / "tuning.json", problems);
     problems.ThrowIfAny();
     return data;
 }

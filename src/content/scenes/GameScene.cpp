@@ -1,6 +1,14 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/data/GameData.h"
+#include "content/scenes/ExecutionOrder.h"
+#include "content/scenes/Run.h"
 #include "content/screens/GameScreens.h"
+#include "content/sounds/SoundRig.h"
+#include "presentation/sound/SoundManager.h"
 
-void BuildGameScene(const GameData& data) { BuildGameScreens(data.interfaceSettings); }
+void BuildGameScene(const GameData& data) {
+    BuildRun(data);
+    BuildSoundRig().executionOrder = ExecutionOrder::kSound;
+    BuildGameScreens(data.interfaceSettings);
+}

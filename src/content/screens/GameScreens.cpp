@@ -1,6 +1,7 @@
 #include "content/screens/GameScreens.h"
 
 #include "content/data/InterfaceSettings.h"
+#include "content/scenes/ExecutionOrder.h"
 #include "content/screens/Widgets.h"
 #include "presentation/effects/TransitionScreen.h"
 #include "presentation/hud/UiManager.h"
@@ -10,8 +11,6 @@ using namespace Widgets;
 
 namespace {
 
-// The first level's set-up needs the interface to have started.
-constexpr int kBeforeTheLevel = -100;
 constexpr int kTransitionSortOrder = 50;
 
 TransitionScreen& BuildTransition() {
@@ -20,7 +19,7 @@ TransitionScreen& BuildTransition() {
     curtain.takesPointer = true;
 
     auto& transition = curtain.GetNode().Add<TransitionScreen>();
-    transition.executionOrder = kBeforeTheLevel;
+    transition.executionOrder = ExecutionOrder::kInterface;
     transition.image = curtain;
     transition.rectTransform = RectOf(curtain.GetNode());
     return transition;
@@ -31,14 +30,14 @@ TransitionScreen& BuildTransition() {
 UiManager& BuildGameScreens(const InterfaceSettings& settings) {
     Node& canvas = CreateCanvas("Screens");
     auto& ui = canvas.Add<UiManager>();
-    ui.executionOrder = kBeforeTheLevel;
+    ui.executionOrder = ExecutionOrder::kInterface;
     ui.privacyPolicyUrl = settings.privacyUrl;
     ui.iapPackManager = canvas.Add<IapPackManager>();
-    ui.iapPackManager->executionOrder = kBeforeTheLevel;
+    ui.iapPackManager->executionOrder = ExecutionOrder::kInterface;
     ui.transitionScreen = BuildTransition();
 
-    for (const auto add : {AddLevelTitle, AddMenu, AddRunHud, AddPausePanel, AddSettingsPanel, AddFailPanel, AddWinPanel,
-                           AddShop, AddOffers, AddWallet, AddCoinFlight, AddRewardPopup}) {
+    for (const auto add : {AddLevelTitle, AddMenu, AddRunHud, AddPausePanel, AddSettingsPanel, AddFailPanel,
+                           AddWinPanel, AddShop, AddOffers, AddWallet, AddCoinFlight, AddRewardPopup}) {
         add(canvas, ui);
     }
     return ui;
