@@ -1,0 +1,29 @@
+#include "content/scenery/LandmarkPerspective.h"
+
+#include "content/templates/TrackRules.h"
+#include "game/level/Level.h"
+#include "game/level/LevelManager.h"
+#include "platform/core/Node.h"
+
+namespace {
+// All the way beyond the spawn line is squeezed into this depth, which ends before the horizon begins.
+constexpr float kSqueezedDepth = 40;
+constexpr float kFarthestScale = 1.25f;
+}  // namespace
+
+float LandmarkPerspective::RoadZ(const Node& place) {
+    const float z = place.Drawn().position.z;
+    const Level* level = LevelManager::Instance ? LevelManager::Instance->curLevel.Get() : nullptr;
+    if (!level || level->IsAllowToMove) return z;
+    return z + std::max(z - level->stoppingDistance, 0.0f) * (Level::kGateMoverFactor - 1);
+}
+
+void LandmarkPerspective::LateUpdate() {
+    const Node& place = *GetNode().Parent();
+    const float roadZ = RoadZ(place);
+    const float beyond = std::max(roadZ - TrackRules::kSpawnLineZ, 0.0f);
+    const float farness = beyond / (beyond + kSqueezedDepth);
+    const float shownZ = roadZ - beyond + farness * kSqueezedDepth;
+    GetNode().SetLocalPosition(kForward * (shownZ - place.Drawn().position.z));
+    GetNode().SetLocalScale(kOne * Lerp(1.0f, kFarthestScale, farness));
+}
