@@ -22,6 +22,7 @@ public:
 template <class Screen>
 Screen& Build(std::string name, std::string_view caption, const AdsData::Screen& values) {
     Node& canvas = CreateCanvas(std::move(name), kOverEveryScreen);
+    canvas.SetActive(false);  // A screen looks at its bar as soon as it is active.
     AddImage(canvas, "Backdrop", Place::Whole(), nullptr, Palette::kBlue.dark).takesPointer = true;
     AddImage(canvas, "Light", Place::Whole(), &Art::kFade, Palette::kBlue.body);
     AddShine(canvas, Place::Middle({0, 220}, {1200, 1200}), kWhite.WithAlpha(0.3f));
@@ -32,6 +33,7 @@ Screen& Build(std::string name, std::string_view caption, const AdsData::Screen&
     screen.loadingFillRT = AddBar(canvas, "loadingFillRT", Anchor::kMiddle, {0, -320}, kBarSize, Palette::kGold.body);
     screen.splashTime = values.splashTime;
     screen.slowDownAtFill = values.slowDownAtFill;
+    canvas.SetActive(true);
     return screen;
 }
 

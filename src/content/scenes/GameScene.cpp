@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/ads/TimedScreens.h"
 #include "content/data/GameData.h"
 #include "content/scenes/ExecutionOrder.h"
 #include "content/scenes/Run.h"
@@ -11,4 +12,5 @@ void BuildGameScene(const GameData& data) {
     BuildRun(data);
     BuildSoundRig().executionOrder = ExecutionOrder::kSound;
     BuildGameScreens(data.interfaceSettings);
+    BuildTimedLoadingScreen(data.ads.loadingScreen);
 }
