@@ -24,9 +24,13 @@ struct Environment {
     // Clouds and lights behind the horizon, drawn in just the colours given.
     void (*heavens)(MeshBuilder& mesh, RandomStream& random);
 
-    // The landmark, about 11 tall, and the grounds around it, which take the place of the roadside.
+    // The landmark, and the grounds around it, which take the place of the roadside. Above a height of 9 it would be
+    // behind the progress bar.
     void (*monument)(MeshBuilder& mesh, RandomStream& random);
     void (*grounds)(MeshBuilder& mesh, RandomStream& random);
+
+    // At night, a colour with a channel at its maximum is a light: it is as bright on the shaded side as in the sun.
+    bool isNight = false;
 };
 
 namespace Environments {

@@ -7,8 +7,8 @@
 
 namespace {
 // All the way beyond the spawn line is squeezed into this depth, which ends before the horizon begins.
-constexpr float kSqueezedDepth = 40;
-constexpr float kFarthestScale = 1.25f;
+constexpr float kSqueezedDepth = 36;
+
 }  // namespace
 
 float LandmarkPerspective::RoadZ(const Node& place) {
@@ -22,8 +22,6 @@ void LandmarkPerspective::LateUpdate() {
     const Node& place = *GetNode().Parent();
     const float roadZ = RoadZ(place);
     const float beyond = std::max(roadZ - TrackRules::kSpawnLineZ, 0.0f);
-    const float farness = beyond / (beyond + kSqueezedDepth);
-    const float shownZ = roadZ - beyond + farness * kSqueezedDepth;
+    const float shownZ = roadZ - beyond + kSqueezedDepth * beyond / (beyond + kSqueezedDepth);
     GetNode().SetLocalPosition(kForward * (shownZ - place.Drawn().position.z));
-    GetNode().SetLocalScale(kOne * Lerp(1.0f, kFarthestScale, farness));
 }

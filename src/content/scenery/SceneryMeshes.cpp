@@ -9,6 +9,9 @@ constexpr float kClearHeight = 9;
 constexpr float kNearRidgeZ = 90, kNearRidgeHaze = 0.3f;
 constexpr float kFarRidgeZ = 135, kFarRidgeHaze = 0.58f;
 
+// So that the two sides of the road are no mirror images.
+constexpr int kPlotsApart = 2;
+
 Mesh Finish(MeshBuilder& builder) {
     Mesh mesh = builder.Build();
     mesh.vertices.shrink_to_fit();
@@ -28,9 +31,16 @@ Mesh BuildRoadside(const Environment& environment, int stretch) {
     MeshBuilder builder;
     RandomStream random(stretch);
     environment.roadside(builder, stretch, random);
-    const int plotOpposite = (stretch + kStretchCount / 2) % kStretchCount;
+    const int plotOpposite = (stretch + kPlotsApart) % kStretchCount;
     builder.With({.scale = {-1, 1, 1}}, [&] { environment.roadside(builder, plotOpposite, random); });
     return Finish(builder);
+}
+
+// Whatever faces up is lit in full.
+void SwitchOnLights(Mesh& mesh) {
+    for (Mesh::Vertex& vertex : mesh.vertices) {
+        if (std::max({vertex.color[0], vertex.color[1], vertex.color[2]}) == 255) vertex.normal = kUp;
+    }
 }
 
 void PaintLightAndHaze(Mesh::Vertex& vertex, Color fogColor) {
@@ -48,6 +58,7 @@ void PaintLightAndHaze(Mesh::Vertex& vertex, Color fogColor) {
 
 Mesh BuildBackdrop(const Environment& environment) {
     Mesh backdrop = Build(environment.horizon);
+    if (environment.isNight) SwitchOnLights(backdrop);
     for (Mesh::Vertex& vertex : backdrop.vertices) PaintLightAndHaze(vertex, environment.fogColor);
 
     const Mesh heavens = Build(environment.heavens);
@@ -67,4 +78,9 @@ SceneryMeshes::SceneryMeshes(const Environment& environment)
     environment.ground(strips);
     ground = Finish(strips);
     for (int i = 0; i < kStretchCount; ++i) roadsides[i] = BuildRoadside(environment, i);
+
+    if (!environment.isNight) return;
+    for (Mesh& roadside : roadsides) SwitchOnLights(roadside);
+    SwitchOnLights(monument);
+    SwitchOnLights(grounds);
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kSky = Color::Hex(0x4FA9F5);
 constexpr Color kFog = Color::Hex(0xD9EEFB);
-constexpr Color kCobble = Color::Hex(0xB4AEB4);
+constexpr Color kCobble = Color::Hex(0xBDB3B0);
 constexpr Color kStone = Color::Hex(0xF1E4CC);
 constexpr Color kLawn = Color::Hex(0x7FCB55);
 constexpr Color kHedge = Color::Hex(0x3FA24D);
@@ -31,7 +31,7 @@ void Road(MeshBuilder& mesh, RandomStream& random) {
 }
 
 Color AnyFacade(RandomStream& random) {
-    return AnyOf(random, {Color::Hex(0xFFF0D2), Color::Hex(0xFFDDBC), Color::Hex(0xFFE3DE), Color::Hex(0xF6ECE2)});
+    return AnyOf(random, {Color::Hex(0xFFE6B0), Color::Hex(0xFFCF9E), Color::Hex(0xFFD0C4), Color::Hex(0xFFF0CE)});
 }
 
 void MansardRoof(MeshBuilder& mesh, Vec3 foot, Vec2 size, float height) {
@@ -128,8 +128,8 @@ void Balloon(MeshBuilder& mesh, Vec3 position, float scale, Color color) {
 
 void Heavens(MeshBuilder& mesh, RandomStream& random) {
     Clouds(mesh, random, kWhite, kFog);
-    Balloon(mesh, {-17, 9, 88}, 1.8f, Color::Hex(0xFF8FA3));
-    Balloon(mesh, {20, 11, 100}, 1.3f, Color::Hex(0xFFD25E));
+    Balloon(mesh, {-22, 11, 88}, 1.8f, Color::Hex(0xFF8FA3));
+    Balloon(mesh, {27, 5.5f, 86}, 1.3f, Color::Hex(0xFFD25E));
 }
 
 // One of the tower's four like faces: two braced legs that meet in one braced shaft, with an arch between them.
@@ -165,7 +165,7 @@ void LatticeFace(MeshBuilder& mesh) {
 }
 
 void LatticeTower(MeshBuilder& mesh, RandomStream&) {
-    At(mesh, {0, 0.24f, 4}, 1, 0, [&] {
+    At(mesh, {0, 0.24f, 3}, 0.8f, 0, [&] {
         for (const float yaw : {0, 90, 180, 270}) At(mesh, kZero, 1, yaw, [&] { LatticeFace(mesh); });
         const Vec2 decks[] = {{2.4f, 4.3f}, {4.85f, 2.5f}, {9.6f, 0.9f}};  // height and width
         for (const Vec2& deck : decks) {
@@ -177,13 +177,14 @@ void LatticeTower(MeshBuilder& mesh, RandomStream&) {
 }
 
 void Grounds(MeshBuilder& mesh, RandomStream& random) {
-    Plaza(mesh, {6.6f, 6.4f}, kStone, Color::Hex(0xE6D0A8));
+    Plaza(mesh, {5.8f, 5.2f}, kStone, Color::Hex(0xE6D0A8));
     mesh.BothSides([&] {
-        Flag(mesh, {4.2f, 0.2f, 0}, 2.8f, kAwning);
-        for (const Vec3& foot : {Vec3(6.6f, 0, 0.5f), Vec3(8, 0, 4), Vec3(7.4f, 0, 8.5f), Vec3(10.5f, 0, 10)}) {
+        Flag(mesh, {3.9f, 0.2f, 0.4f}, 2.4f, kAwning);
+        for (const Vec3& foot : {Vec3(6.4f, 0, 0), Vec3(7.6f, 0, 3.5f), Vec3(7.2f, 0, 7.5f)}) {
             ShadedTree(mesh, random, foot, kBlossom);
         }
-        Townhouse(mesh, random, {12, 0, 5});
+        for (const float z : {14.0f, 18.4f, 27.0f, 31.4f}) Townhouse(mesh, random, {10, 0, z});
+        for (const float z : {12, 17, 22, 28}) ShadedTree(mesh, random, {5.8f, 0, z}, kHedge);
     });
 }
 

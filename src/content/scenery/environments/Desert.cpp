@@ -119,7 +119,7 @@ void Horizon(MeshBuilder& mesh, RandomStream& random) {
     });
 }
 
-void Heavens(MeshBuilder& mesh, RandomStream&) { Glow(mesh, {-27, 16, 150}, 5, Color::Hex(0xFFFDE8), kFog); }
+void Heavens(MeshBuilder& mesh, RandomStream&) { Glow(mesh, {-29, 19, 150}, 4.5f, Color::Hex(0xFFFDE8), kFog); }
 
 // In courses of stone under a golden cap, with a corner toward the camera so that one face is in shadow.
 void Pyramid(MeshBuilder& mesh, Vec3 foot, float height, int courses) {
@@ -136,7 +136,7 @@ void Pyramid(MeshBuilder& mesh, Vec3 foot, float height, int courses) {
 }
 
 void Pyramids(MeshBuilder& mesh, RandomStream&) {
-    Pyramid(mesh, {0, 0, 10}, 9.6f, 11);
+    Pyramid(mesh, {0, 0, 9.4f}, 8.8f, 11);
     Pyramid(mesh, {-9.5f, 0, 14}, 6.6f, 9);
     Pyramid(mesh, {9, 0, 11}, 5, 8);
 

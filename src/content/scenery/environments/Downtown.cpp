@@ -11,8 +11,9 @@ constexpr Color kFog = Color::Hex(0x57479E);
 constexpr Color kAsphalt = Color::Hex(0x434866);
 constexpr Color kPavement = Color::Hex(0x7477A3);
 constexpr Color kRoadPaint = Color::Hex(0xD5D8EE);
-constexpr Color kCabYellow = Color::Hex(0xFFC933);
+constexpr Color kCabYellow = Color::Hex(0xFAC533);
 constexpr Color kLamplight = Color::Hex(0xFFE98F);
+constexpr Color kLampWash = Color::Hex(0xFFD2C4);
 constexpr Color kDarkGlass = Color::Hex(0x262A55);
 constexpr Color kNeonPink = Color::Hex(0xFF5CC0);
 constexpr Color kNeonCyan = Color::Hex(0x4DF0FF);
@@ -41,9 +42,9 @@ Color AnyWall(RandomStream& random) {
 Color AnyNeon(RandomStream& random) { return AnyOf(random, {kNeonPink, kNeonCyan, Color::Hex(0x8CFF7A)}); }
 
 void StreetLamp(MeshBuilder& mesh, float z) {
-    Patch(mesh, {3.3f, kPavingY / 2, z}, {1.9f, 2.1f}, Lerp(kAsphalt, kLamplight, 0.07f), 14);
-    Patch(mesh, {3.3f, kPavingY, z}, {1.2f, 1.35f}, Lerp(kAsphalt, kLamplight, 0.16f), 14);
-    Patch(mesh, {4.9f, kKerbY + kPaintY, z}, {0.65f, 1.1f}, Lerp(kPavement, kLamplight, 0.25f), 10);
+    Patch(mesh, {3.3f, kPavingY / 2, z}, {1.9f, 2.1f}, Lerp(kAsphalt, kLampWash, 0.07f), 18);
+    Patch(mesh, {3.3f, kPavingY, z}, {1.2f, 1.35f}, Lerp(kAsphalt, kLampWash, 0.16f), 18);
+    Patch(mesh, {4.9f, kKerbY + kPaintY, z}, {0.65f, 1.1f}, Lerp(kPavement, kLampWash, 0.25f), 10);
     const Vec3 foot{4.6f, kKerbY, z}, top{4.6f, 2.7f, z};
     mesh.Cone(foot, top, 0.1f, 0.06f, 4, kDarkGlass, Omit::Ends);
     mesh.Sphere(top, kOne * 0.27f, Color::Hex(0xFFFAD0), 6, 3);
@@ -78,6 +79,12 @@ void Shop(MeshBuilder& mesh, RandomStream& random, float z) {
     if (random.Chance(0.6f)) NeonSign(mesh, {6.28f, 2.6f, z - 1.9f}, AnyNeon(random));
 }
 
+void HalfCrossing(MeshBuilder& mesh) {
+    for (float x = 0.7f; x < 3.4f; x += 0.8f) {
+        mesh.Floor({x, kPaintY, 6.7f}, {0.45f, 1.8f}, Lerp(kAsphalt, kRoadPaint, 0.6f));
+    }
+}
+
 void Roadside(MeshBuilder& mesh, int plot, RandomStream& random) {
     StreetLamp(mesh, 2.5f);
     for (const float z : {2.5f, 7.5f}) Shop(mesh, random, z);
@@ -86,14 +93,9 @@ void Roadside(MeshBuilder& mesh, int plot, RandomStream& random) {
     if (plot % 3 == 2) {
         RoundTree(mesh, random, {5.2f, kKerbY, 7}, 2.2f, Color::Hex(0x2FA088));
     } else {
-        Car(mesh, {5.1f, kKerbY, 7}, plot % 3 == 0 ? kCabYellow : AnyOf(random, {kNeonPink, kRoadPaint}));
+        Car(mesh, {5.1f, kKerbY, 7}, plot % 3 == 0 ? kCabYellow : AnyOf(random, {Color::Hex(0xE0569E), kRoadPaint}));
     }
-    // Plots 0 and 3 face each other, so together they paint a whole crossing.
-    if (plot % 3 == 0) {
-        for (float x = 0.7f; x < 3.4f; x += 0.8f) {
-            mesh.Floor({x, kPaintY, 6.7f}, {0.45f, 1.8f}, Lerp(kAsphalt, kRoadPaint, 0.6f));
-        }
-    }
+    if (plot == 0) mesh.BothSides([&] { HalfCrossing(mesh); });
 }
 
 void Horizon(MeshBuilder& mesh, RandomStream& random) {
@@ -134,11 +136,11 @@ void SteppedTower(MeshBuilder& mesh, RandomStream& random, Vec3 foot, Vec2 size,
 }
 
 void Skyline(MeshBuilder& mesh, RandomStream& random) {
-    SteppedTower(mesh, random, {0, 0.2f, 4}, {3.2f, 11}, Color::Hex(0x6F7FE0), kCabYellow);
-    SteppedTower(mesh, random, {-3.5f, 0.2f, 5.5f}, {2.6f, 8.6f}, Color::Hex(0x9A5CCB), kNeonPink);
-    SteppedTower(mesh, random, {3.6f, 0.2f, 5}, {2.7f, 7.6f}, Color::Hex(0x3C8FCB), kNeonCyan);
+    SteppedTower(mesh, random, {0, 0.2f, 4}, {3, 8.7f}, Color::Hex(0x6F7FE0), kLamplight);
+    SteppedTower(mesh, random, {-3.5f, 0.2f, 5.5f}, {2.6f, 7.4f}, Color::Hex(0x9A5CCB), kNeonPink);
+    SteppedTower(mesh, random, {3.6f, 0.2f, 5}, {2.7f, 6.6f}, Color::Hex(0x3C8FCB), kNeonCyan);
     const Windows ribbons{{2, 0.24f}, {3, 0.6f}, kNeonCyan, kLamplight, 0.4f};
-    for (const Vec3& block : {Vec3(-6.3f, 5.4f, 7), Vec3(6.4f, 6.2f, 7.5f), Vec3(-4.4f, 2.6f, 2), Vec3(4.5f, 2, 2)}) {
+    for (const Vec3& block : {Vec3(-6.3f, 4.4f, 7), Vec3(6.4f, 5, 7.5f), Vec3(-4.4f, 2.6f, 2), Vec3(4.5f, 2, 2)}) {
         Building(mesh, random, {block.x, 0, block.z}, {2.2f, block.y, 2}, AnyWall(random), ribbons);
     }
 }
@@ -147,10 +149,12 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
     Plaza(mesh, {8.5f, 6.4f}, kNeonPink, kPavement);
     mesh.BothSides([&] {
         Lantern(mesh, {2.2f, 0.24f, -0.6f}, 2, kDarkGlass);
-        Building(mesh, random, {10.5f, 0, 6}, {3, random.Range(3.5f, 5), 4}, AnyWall(random), kWindows);
+        At(mesh, kRight * 2.4f, 1, 0, [&] {
+            for (const float z : {6, 14, 22}) Shop(mesh, random, z);
+        });
     });
 }
 
 }  // namespace
 
-const Environment Environments::kDowntown{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, Skyline, Grounds};
+const Environment Environments::kDowntown{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, Skyline, Grounds, true};

@@ -121,7 +121,7 @@ void Roadside(MeshBuilder& mesh, int plot, RandomStream& random) {
             Rock(mesh, random, {6.5f, kSeaY + 0.2f, 4.4f}, 0.55f, kGranite);
             return RoundTree(mesh, random, {8, 0, 5.5f}, 3, kGrass);
         default:
-            Sailboat(mesh, {random.Range(6.5f, 7.5f), kSeaY, 5.5f}, 1, random.Range(35, 60),
+            Sailboat(mesh, {random.Range(6.5f, 7.5f), kSeaY, 5.5f}, 1, random.Range(70, 100),
                      AnyOf(random, {kSignalRed, kGold, Color::Hex(0xFF9A3C)}));
     }
 }
@@ -139,7 +139,7 @@ void Horizon(MeshBuilder& mesh, RandomStream& random) {
 
 void Heavens(MeshBuilder& mesh, RandomStream& random) {
     Clouds(mesh, random, kWhite, Color::Hex(0xD8F3FB));
-    for (const Vec3& gull : {Vec3(-14, 9, 90), Vec3(-18, 11, 90), Vec3(-21, 8.2f, 90)}) {
+    for (const Vec3& gull : {Vec3(-14, 7, 84), Vec3(-23, 11, 84), Vec3(-20, 7.8f, 84)}) {
         At(mesh, gull, 1, 0, [&] {
             mesh.BothSides([&] { mesh.Quad({0.5f, 0.3f, 0}, kZero, {0.45f, 0.6f, 0}, {1.2f, 0.25f, 0}, kWhite); });
         });
@@ -193,30 +193,32 @@ void TorchBearer(MeshBuilder& mesh) {
 }
 
 void Statue(MeshBuilder& mesh, RandomStream& random) {
-    At(mesh, {0, 0.24f, 3.6f}, 1, 0, [&] {
+    At(mesh, {0, 0.24f, 2.8f}, 0.88f, 0, [&] {
         for (const float yaw : {0, 45}) {
             At(mesh, kZero, 1, yaw, [&] {
                 mesh.TaperedBox(kZero, Vec2(5.6f), kUp * (0.8f + yaw / 1000), Vec2(5.2f), Shade(kGranite, 0.92f),
                                 Omit::Bottom);
             });
         }
-        Block(mesh, kUp * 0.8f, {3.5f, 0.5f, 3.5f}, kGranite);
-        Building(mesh, random, kUp * 1.3f, {2.6f, 1.8f, 2.6f}, kGranite, {{0.3f, 0.9f}, {0.7f, 1.4f}, kTimber});
-        Block(mesh, kUp * 3.1f, {3.1f, 0.35f, 3.1f}, Shade(kGranite, 1.06f));
-        At(mesh, kUp * 3.45f, 1.04f, 0, [&] { TorchBearer(mesh); });
+        Block(mesh, kUp * 0.8f, {3.4f, 0.25f, 3.4f}, kGranite);
+        Building(mesh, random, kUp * 1.05f, {2.6f, 1.15f, 2.6f}, kGranite, {{0.3f, 0.6f}, {0.7f, 1.1f}, kTimber});
+        Block(mesh, kUp * 2.2f, {3.1f, 0.35f, 3.1f}, Shade(kGranite, 1.06f));
+        At(mesh, kUp * 2.55f, 1.02f, 0, [&] { TorchBearer(mesh); });
     });
 }
 
 void Grounds(MeshBuilder& mesh, RandomStream& random) {
-    Patch(mesh, {0, kSeaY + 0.05f, 4.4f}, {8.4f, 7.6f}, kShallows, 20);
-    Plaza(mesh, {7, 6.4f}, kGranite, kGrass);
+    Patch(mesh, {0, kSeaY + 0.05f, 3.4f}, {7.8f, 6.6f}, kShallows, 20);
+    Plaza(mesh, {6.4f, 5.4f}, kGranite, kGrass);
     mesh.BothSides([&] {
-        Flag(mesh, {3.4f, 0.24f, -0.4f}, 2.8f, kSignalRed);
-        for (const Vec3& foot : {Vec3(5.2f, 0.24f, 2.6f), Vec3(5, 0.24f, 6.5f)}) {
-            RoundTree(mesh, random, foot, 2.8f, Color::Hex(0x3FA24D));
+        Flag(mesh, {2.9f, 0.24f, -0.5f}, 1.9f, kSignalRed);
+        for (const Vec3& foot : {Vec3(5, 0.24f, 2.6f), Vec3(4.2f, 0.24f, 5.8f)}) {
+            RoundTree(mesh, random, foot, 2.4f, Color::Hex(0x3FA24D));
         }
-        Sailboat(mesh, {10, kSeaY, random.Range(6, 13)}, 1.1f, 60, kGold);
+        Sailboat(mesh, {10, kSeaY, random.Range(6, 13)}, 1.1f, 85, kSignalRed);
+        Sailboat(mesh, {random.Range(7, 12), kSeaY, random.Range(18, 30)}, 1.1f, 95, kGold);
         At(mesh, kForward * -8.0f, 1, 0, [&] { Ripples(mesh, random, 14); });
+        At(mesh, kForward * 9.0f, 1, 0, [&] { Ripples(mesh, random, 22); });
     });
 }
 

@@ -10,13 +10,13 @@ constexpr Color kSky = Color::Hex(0x6C9CEB);
 constexpr Color kFog = Color::Hex(0xDCE4FA);
 constexpr Color kSnow = Color::Hex(0xF0F5FC);
 constexpr Color kSnowShadow = Color::Hex(0xC9DAF2);
-constexpr Color kRoad = Color::Hex(0x8FA3B8);
+constexpr Color kRoad = Color::Hex(0x9AA6B6);
 constexpr Color kIce = Color::Hex(0x8EDCF2);
 constexpr Color kNeedles = Color::Hex(0x1F8268);
 constexpr Color kCliff = Color::Hex(0x73809F);
 constexpr Color kLogs = Color::Hex(0x9A5E38);
-constexpr Color kBridgeIron = Color::Hex(0xE0492F);
-constexpr Color kMasonry = Color::Hex(0xB3A69E);
+constexpr Color kBridgeIron = Color::Hex(0xF2553A);
+constexpr Color kMasonry = Color::Hex(0xD2BFAE);
 constexpr Color kLamplight = Color::Hex(0xFFD866);
 constexpr Color kCoal = Color::Hex(0x2E3345);
 
@@ -144,7 +144,7 @@ void Train(MeshBuilder& mesh, RandomStream& random) {
 }
 
 void IronBridge(MeshBuilder& mesh, RandomStream& random) {
-    At(mesh, kForward * 4.0f, 1, 0, [&] {
+    At(mesh, kForward * 4.0f, 0.88f, 0, [&] {
         Block(mesh, kUp * 4.0f, {22, 0.5f, 2}, Shade(kBridgeIron, 0.75f));
         At(mesh, kUp * 4.5f, 1, 0, [&] { Train(mesh, random); });
         mesh.BothSides([&] {
@@ -160,12 +160,11 @@ void IronBridge(MeshBuilder& mesh, RandomStream& random) {
 
 void Grounds(MeshBuilder& mesh, RandomStream& random) {
     mesh.BothSides([&] {
-        Flag(mesh, {4.3f, 0, -1}, 2.8f, kBridgeIron);
-        Fir(mesh, random, {6.6f, 0, -0.4f}, 2.8f);
+        Fir(mesh, random, {7, 0, -0.8f}, 2.8f);
         Fir(mesh, random, {8.6f, 0, 0}, 3.6f);
         for (const float z : {8, 12, 16, 21}) Fir(mesh, random, {random.Range(5.6f, 8), 0, z}, random.Range(3, 4.5f));
     });
-    Snowman(mesh, {5.1f, 0, 1});
+    Snowman(mesh, {5.1f, 0, -0.2f});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr Color kTerrace = Color::Hex(0xF2B9A0);
 constexpr Color kGold = Color::Hex(0xF7BE45);
 constexpr Color kPool = Color::Hex(0x2FD3DB);
 constexpr Color kGlass = Color::Hex(0x3FA9CF);
+constexpr Color kVioletGlass = Color::Hex(0x8D78D8);
 constexpr Color kSteel = Color::Hex(0xE2F0FA);
 constexpr Color kFronds = Color::Hex(0x23A878);
 constexpr Color kMagenta = Color::Hex(0xEE5FA7);
@@ -86,7 +87,7 @@ void Roadside(MeshBuilder& mesh, int plot, RandomStream& random) {
         default:
             Pool(mesh, {8.2f, 0, 2.2f}, {3.4f, 3});
             GlassDrum(mesh, {8.6f, 0, 7}, 1.6f, 4.4f, 1.1f, kGlass);
-            GlassDrum(mesh, {11, 0, 8}, 1.4f, 6.6f, 1.1f, Color::Hex(0x8D78D8));
+            GlassDrum(mesh, {11, 0, 8}, 1.4f, 6.6f, 1.1f, kVioletGlass);
     }
 }
 
@@ -102,14 +103,14 @@ void Horizon(MeshBuilder& mesh, RandomStream& random) {
 }
 
 void Heavens(MeshBuilder& mesh, RandomStream& random) {
-    Glow(mesh, {19, 8, 160}, 9, Color::Hex(0xFFF0B0), kFog);
+    Glow(mesh, {-33, 9, 160}, 8, Color::Hex(0xFFF0B0), kFog);
     Clouds(mesh, random, Color::Hex(0xFFC4CC), Color::Hex(0xFFE0B8));
 }
 
 // Three wings that step back in turn, in a spiral up to the spire.
 void Needle(MeshBuilder& mesh, RandomStream&) {
     constexpr int kSetbacks = 9;
-    At(mesh, {0, 0.24f, 4.2f}, 1, 0, [&] {
+    At(mesh, {0, 0.24f, 3.2f}, 0.8f, 0, [&] {
         for (int i = 0; i < kSetbacks; ++i) {
             const float reach = 1.9f - 0.66f * float(i / 3);
             const Vec3 foot = Euler({0, 60 + 120 * float(i), 0}) * kForward * reach;
@@ -125,15 +126,17 @@ void Needle(MeshBuilder& mesh, RandomStream&) {
 }
 
 void Grounds(MeshBuilder& mesh, RandomStream& random) {
-    Plaza(mesh, {6.6f, 6.4f}, kMarble, kPool);
-    mesh.Cylinder({0, 0, 4.2f}, {0, 0.34f, 4.2f}, 3.2f, 14, kMarble, Omit::Bottom);
+    Plaza(mesh, {5.8f, 5.2f}, kMarble, kPool);
+    mesh.Cylinder({0, 0, 3.2f}, {0, 0.34f, 3.2f}, 2.6f, 14, kMarble, Omit::Bottom);
     Block(mesh, kForward * -0.2f, {1.8f, 0.32f, 3.4f}, kMarble);
     mesh.BothSides([&] {
         for (const float angle : {28, 52, 76, 100}) {
-            WaterJet(mesh, Vec3(0, 0.24f, 4.2f) - Euler({0, angle, 0}) * kForward * 4.7f, 1.2f + angle / 50);
+            WaterJet(mesh, Vec3(0, 0.24f, 3.2f) - Euler({0, angle, 0}) * kForward * 3.9f, 1.2f + angle / 50);
         }
-        for (const Vec3& foot : {Vec3(6.2f, 0, 0), Vec3(7.6f, 0, 4)}) Palm(mesh, random, foot, 3.8f, kFronds);
-        GlassDrum(mesh, {9.5f, 0, 10}, 1.5f, random.Range(4, 6), 1.1f, Color::Hex(0x8D78D8));
+        for (const Vec3& foot : {Vec3(5.9f, 0, -0.5f), Vec3(7.2f, 0, 4), Vec3(5.4f, 0, 11), Vec3(5.4f, 0, 17)})
+            Palm(mesh, random, foot, 3.3f, kFronds);
+        Pavilion(mesh, random, {9.4f, 0, 10});
+        for (const float z : {18, 28}) GlassDrum(mesh, {random.Range(9, 12), 0, z}, 1.6f, 5.5f, 1.1f, kVioletGlass);
     });
 }
 
