@@ -7,6 +7,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/storage/Json.h"
+#include "playtest/Bot.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -74,6 +75,7 @@ void Script::RunLine(std::string_view command, std::string_view rest) {
     if (command == "type") return game.Type(rest);
     if (command == "suspend") return game.Suspend(Duration(rest));
     if (command == "online") return game.SetOnline(Count(rest, 1) == 1);
+    if (command == "autoplay") return Bot(game).Autoplay(Count(rest));
     if (command == "show") return Show();
     if (command == "shot") return shoot(std::string(Given(rest, "a file")));
     throw PlaytestFailure("unknown command");
