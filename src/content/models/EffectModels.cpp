@@ -14,8 +14,8 @@ namespace {
 
 using Shape = ParticleEffect::Shape;
 
-constexpr float kTracerLength = 1.8f;
-constexpr float kTracerWidth = 0.24f;
+constexpr float kTracerLength = 2.4f;
+constexpr float kTracerWidth = 0.3f;
 
 // A burst stands off its target, or the target would hide half of it.
 constexpr Vec3 kTowardCamera{0, 0.15f, -0.45f};
@@ -23,9 +23,9 @@ constexpr Vec3 kTowardCamera{0, 0.15f, -0.45f};
 constexpr ParticleEffect kHitFlash{
     .shape = Shape::Star,
     .count = 1,
-    .lifetime = {0.14f, 0.14f},
+    .lifetime = {0.18f, 0.18f},
     .speed = {0, 0},
-    .size = {1.1f, 1.4f},
+    .size = {1.4f, 1.9f},
     .endScale = 0.4f,
     .spinDegreesPerSecond = {-300, 300},
 };
@@ -39,14 +39,14 @@ constexpr ParticleEffect kHitRing{
 };
 constexpr ParticleEffect kHitSparks{
     .shape = Shape::Spark,
-    .count = 5,
+    .count = 6,
     .lifetime = {0.2f, HitBurstModel::kSeconds},
     .direction = {0, 0.6f, -0.8f},
     .spreadDegrees = 75,
     .speed = {5, 9},
     .drag = 4,
     .gravity = 10,
-    .size = {0.18f, 0.3f},
+    .size = {0.26f, 0.42f},
 };
 
 constexpr ParticleEffect kDeathSmoke{
@@ -56,7 +56,7 @@ constexpr ParticleEffect kDeathSmoke{
     .speed = {1, 2.5f},
     .drag = 4,
     .gravity = -2.5f,
-    .size = {0.5f, 0.8f},
+    .size = {0.6f, 1},
     .endScale = 0.3f,
 };
 constexpr Color kSmokeBlue = Color::Hex(0x8CC8FF);

@@ -129,12 +129,13 @@ const AnimationGraph& EnemyGraph() {
 Skin AddSkin(Node& enemy, std::string name, const Mesh& body, float scale) {
     Node& skin = enemy.AddChild(std::move(name));
     skin.SetActive(false);
-    skin.Add<BlobShadow>(Vec2{0.45f * scale});
+
     Node& figure = skin.AddChild("Figure");
     figure.SetLocalScale(Vec3{scale});
 
     Rig rig(skin, EnemyGraph());
     Node& hips = rig.AddJoint(figure, "Hips", {0, kHipHeight, 0});
+    hips.Add<BlobShadow>(Vec2{0.5f});
     rig.AddJoint(hips, "Body", kZero, body);
     rig.AddJoint(hips, "LeftLeg", {-kHipOffset, 0, 0}, MeshOf<AddLeg>());
     rig.AddJoint(hips, "RightLeg", {kHipOffset, 0, 0}, MeshOf<AddLeg>());

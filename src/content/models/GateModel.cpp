@@ -12,7 +12,8 @@
 namespace {
 
 constexpr float kHeight = GatePanelModel::kHeight;
-constexpr float kLabelSize = 2;
+constexpr float kBackingDepth = 0.05f;
+constexpr float kLabelSize = 1.85f;
 constexpr float kLabelWidth = 3.2f;
 constexpr Vec3 kLabelPosition{0, kHeight * 0.54f, -0.15f};
 
@@ -37,9 +38,16 @@ const Sprite& SheetSprite() {
     return sprite;
 }
 
+SpriteRenderer& AddPane(Node& sheet, std::string name, float z) {
+    SpriteRenderer& pane = sheet.AddChild(std::move(name), {0, kHeight / 2, z}).Add<SpriteRenderer>();
+    pane.sprite = &SheetSprite();
+    pane.size = {GatePanelModel::kWidth, kHeight};
+    return pane;
+}
+
 void PosePulse(std::span<PartPose> parts, float t, const Animator&) {
     parts[Sheet].scale.y = 1 + 0.06f * Wobble(t);
-    parts[Label].scale = Vec3{1 + 0.25f * Wobble(t)};
+    parts[Label].scale = Vec3{1 + 0.18f * Wobble(t)};
 }
 
 void AddPost(MeshBuilder& m, Color color, Color dark) {
@@ -65,14 +73,15 @@ GatePanelModel AddGatePanelModel(Node& panel) {
     Rig rig(panel, pulse);
 
     Node& sheet = rig.AddJoint(panel, "Sheet", kZero);
-    SpriteRenderer& gradient = sheet.AddChild("Gradient", {0, kHeight / 2, 0}).Add<SpriteRenderer>();
-    gradient.sprite = &SheetSprite();
-    gradient.size = {GatePanelModel::kWidth, kHeight};
+    SpriteRenderer& gradient = AddPane(sheet, "Gradient", 0);
     gradient.SetMaterial(Materials::GatePanel());
+    SpriteRenderer& backing = AddPane(sheet, "Backing", kBackingDepth);
+    backing.color = kClear;
 
     Node& text = panel.Parent()->AddChild(panel.Name() + "Text", panel.LocalPosition());
     WorldLabel& label = AddNumberLabel(rig.AddJoint(text, "Label", kLabelPosition), kLabelSize, kLabelWidth);
-    return {.gradient = gradient, .textTransform = text, .label = label, .animator = rig.GetAnimator()};
+    return {
+        .gradient = gradient, .backing = backing, .textTransform = text, .label = label, .animator = rig.GetAnimator()};
 }
 
 MeshRenderer& AddGatePostModel(Node& post) { return post.Add<MeshRenderer>(&GreenPostMesh()); }

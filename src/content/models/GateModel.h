@@ -18,6 +18,8 @@ struct GatePanelModel {
 
     // On a child of the panel's node, at scale 1.
     SpriteRenderer& gradient;
+    // The same pane again, just behind it, for showing the panel's colour through a flash.
+    SpriteRenderer& backing;
     // A sibling of the panel's node, to be kept at the same local position. The label is above it.
     Node& textTransform;
     WorldLabel& label;

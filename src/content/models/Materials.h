@@ -15,6 +15,7 @@ inline Material PostFade() { return {}; }
 inline Material ObstacleHit() { return {.emissionIntensity = 0.3f}; }
 
 inline Material GatePanel() { return {.shader = Shader::Find("Unlit")}; }
-inline Material GatePanelHit() { return GatePanel(); }
+// The game greys a panel that is hit; this makes a thin white veil of that.
+inline Material GatePanelHit() { return {.shader = Shader::Find("Unlit"), .baseColor = {1.6f, 1.6f, 1.6f, 0.4f}}; }
 
 }  // namespace Materials

@@ -10,28 +10,31 @@
 
 namespace {
 
-constexpr Color kHelmet = Color::Hex(0x2F9BFF);
-constexpr Color kHelmetCrown = Color::Hex(0x5DB8FF);
+constexpr Color kHelmet = Color::Hex(0x35A2FF);
+constexpr Color kHelmetCrown = Color::Hex(0x9AD8FF);
 constexpr Color kJacket = Color::Hex(0x1668F0);
 constexpr Color kSleeve = Color::Hex(0x2484FF);
 constexpr Color kTrousers = Color::Hex(0x1B3A94);
 constexpr Color kPack = Color::Hex(0xEAF4FF);
 
 constexpr float kHipHeight = 0.4f;
-constexpr float kHipOffset = 0.12f;
+constexpr float kHipOffset = 0.11f;
 // From the hips. Beside the head, where the camera can see the weapon.
-constexpr Vec3 kGrip{0.33f, 0.27f, 0.24f};
+constexpr Vec3 kGrip{0.29f, 0.3f, 0.22f};
+// Degrees. A level weapon would be lost in the crowd.
+constexpr float kWeaponRaise = 16;
 
 enum Joint { Hips, Body, LeftLeg, RightLeg };
 
 // The camera is always behind a soldier, so there is no face and no chest.
 void AddBody(MeshBuilder& m) {
-    m.TaperedBox({0, -0.03f, 0}, {0.42f, 0.26f}, {0, 0.4f, 0}, {0.48f, 0.3f}, kJacket, Omit::Bottom | Omit::Front);
+    m.TaperedBox({0, -0.03f, 0}, {0.38f, 0.24f}, {0, 0.4f, 0}, {0.44f, 0.28f}, kJacket, Omit::Bottom | Omit::Front);
     m.TaperedBox({0, 0.06f, -0.21f}, {0.3f, 0.18f}, {0, 0.32f, -0.19f}, {0.26f, 0.12f}, kPack,
                  Omit::Bottom | Omit::Front);
-    m.BothSides([&] { m.Cone({0.25f, 0.33f, -0.09f}, {0.33f, 0.14f, 0.26f}, 0.13f, 0.09f, 4, kSleeve, Omit::Top); });
-    m.Box({0, 0.5f, 0.01f}, {0.35f, 0.2f, 0.32f}, Paints::kFlesh, Omit::Ends | Omit::Front);
-    m.Lathe({0, 0.55f, 0.03f}, kUp, {{0, 0.29f, kHelmet}, {0.19f, 0.25f, kHelmet}, {0.31f, 0.12f, kHelmetCrown}}, 7,
+    m.BothSides([&] { m.Cone({0.23f, 0.33f, -0.09f}, {0.29f, 0.16f, 0.24f}, 0.12f, 0.09f, 4, kSleeve, Omit::Top); });
+    m.Box({0, 0.5f, 0.01f}, {0.31f, 0.2f, 0.28f}, Paints::kFlesh, Omit::Ends | Omit::Front);
+    m.Lathe({0, 0.57f, 0.02f}, kUp,
+            {{0, 0.245f, kJacket}, {0.16f, 0.215f, kJacket}, {0.27f, 0.11f, kHelmet}, {0.29f, 0, kHelmetCrown}}, 7,
             Omit::Bottom);
 }
 
@@ -84,10 +87,12 @@ SoldierModel AddSoldierModel(Node& soldier) {
     Node& body = rig.AddJoint(hips, "Body", kZero, MeshOf<AddBody>());
     rig.AddJoint(hips, "LeftLeg", {-kHipOffset, 0, 0}, MeshOf<AddLeg>());
     rig.AddJoint(hips, "RightLeg", {kHipOffset, 0, 0}, MeshOf<AddLeg>());
-    soldier.Add<BlobShadow>(Vec2{0.42f, 0.42f});
+    soldier.Add<BlobShadow>(Vec2{0.38f});
+    Node& weapon = body.AddChild("Weapon", kGrip);
+    weapon.SetLocalRotation(Euler({-kWeaponRaise, 0, 0}));
     return {
         .animator = rig.GetAnimator(),
-        .weapon = rig.Attach(body.AddChild("Weapon", kGrip), nullptr),
+        .weapon = rig.Attach(weapon, nullptr),
         .muzzle = soldier.AddChild("Muzzle", {kGrip.x, SoldierModel::kMuzzleHeight, 0.8f}),
     };
 }

@@ -24,6 +24,21 @@ constexpr Vec3 kBulletTarget{GatePanelModel::kWidth, GatePanelModel::kHeight, 1}
 // The squad meets the pane itself, less a sliver that keeps it from touching its neighbour's.
 constexpr Vec3 kCrossingLine{GatePanelModel::kWidth - 0.001f, GatePanelModel::kHeight, 0};
 
+// Steady fire keeps a panel flashing, and the player must still see whether it is green or red.
+class ColorThroughFlash final : public Component {
+public:
+    ColorThroughFlash(Gate& panel, SpriteRenderer& pane) : gate(panel), backing(pane) {}
+
+    void LateUpdate() override {
+        const Color shown = gate->gradient->color, resting = gate->RestingColor();
+        backing->color = shown == resting ? kClear : resting.WithAlpha(shown.a);
+    }
+
+private:
+    Ref<Gate> gate;
+    Ref<SpriteRenderer> backing;
+};
+
 Gate& AddPanel(GateSystem& group, int index) {
     Node& node = group.GetNode().AddChild("Panel");
     const GatePanelModel model = AddGatePanelModel(node);
@@ -40,6 +55,7 @@ Gate& AddPanel(GateSystem& group, int index) {
     gate.animator = model.animator;
     gate.HitMaterial = Materials::GatePanelHit();
     gate.Og_Mat = Materials::GatePanel();
+    node.Add<ColorThroughFlash>(gate, model.backing);
     return gate;
 }
 

@@ -20,6 +20,7 @@ public:
     void IncreaseCount();
     void DecreaseCount();
     void ChangeColor(Color newColor);
+    Color RestingColor() const { return color; }
     void PlayHitEffect();
 
     // The squad ran through this panel: the whole group fades and then returns to its pool.
