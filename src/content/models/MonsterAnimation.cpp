@@ -29,7 +29,7 @@ constexpr Stance kReady{.head = {-8, 0, 0}, .leftArm = {-15, 0, -16}, .rightArm 
 
 // A monster halts well short of the squad, so every blow lunges.
 constexpr Attack kSmash{
-    .windUp = {.travel = {0, 0.1f, -0.3f}, .body = {-16, 18, 0}, .leftArm = {-50, 0, -30}, .rightArm = {-165, 0, -5}},
+    .windUp = {.travel = {0, 0.1f, -0.3f}, .body = {-14, 10, 0}, .leftArm = {-50, 0, -30}, .rightArm = {-160, 0, 28}},
     .blow = {.travel = {0, -0.25f, 2},
              .body = {32, -22, 0},
              .head = {-32, 15, 0},
@@ -40,10 +40,10 @@ constexpr Attack kSmash{
 };
 constexpr Attack kSweep{
     .windUp = {.travel = {0.4f, 0, 0},
-               .body = {-5, 65, 0},
-               .head = {0, -50, 0},
+               .body = {-5, 35, 8},
+               .head = {0, -35, 0},
                .leftArm = {-45, 0, -20},
-               .rightArm = {0, 30, 80}},
+               .rightArm = {0, 0, 85}},
     .blow = {.travel = {-0.3f, -0.3f, 2.2f},
              .body = {24, -65, 0},
              .head = {-20, 45, 0},

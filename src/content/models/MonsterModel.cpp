@@ -14,7 +14,7 @@
 namespace {
 
 // Well forward, so that a raised arm passes behind it.
-constexpr Vec3 kBarPosition{0, 6.1f, 1.6f};
+constexpr Vec3 kBarPosition{0, 5.9f, 1.6f};
 constexpr Vec2 kBarSize{3.2f, 0.34f};
 constexpr Vec3 kNumberAboveBar{0, 0.85f, 0};
 constexpr float kNumberSize = 1.3f;
