@@ -51,6 +51,12 @@ protected:
         game.Until("FailPanel", 2);
     }
 
+    // The game takes a while to notice.
+    void SetOnline(bool online) {
+        game.SetOnline(online);
+        game.Wait(6);
+    }
+
     void WatchAdvertisement() {
         game.Until("CloseAd", 10);
         game.Wait(10);

@@ -11,7 +11,8 @@ using namespace Widgets;
 
 namespace {
 
-constexpr int kTransitionSortOrder = 50;
+// Over every other canvas.
+constexpr int kTransitionSortOrder = 100;
 
 TransitionScreen& BuildTransition() {
     Node& canvas = CreateCanvas("Transition", kTransitionSortOrder);

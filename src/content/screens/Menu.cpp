@@ -10,7 +10,7 @@ using namespace Widgets;
 
 namespace {
 
-constexpr float kCardsBottom = 104;
+constexpr float kCardsBottom = 100;
 constexpr float kCardsTop = kCardsBottom + kUpgradeCardSize.y;
 constexpr float kCardPitch = kUpgradeCardSize.x + 18;
 
@@ -19,7 +19,8 @@ void AddStartControl(Node& menu, UiManager& ui) {
     Button& start = AddTouchArea(menu, "LevelStart", Place::Inside(0, kCardsTop + 20, 0, 0));
     start.onPress.Bind(ui, &UiManager::LevelStart);
 
-    Node& hint = AddGroup(start.GetNode(), "Hint", Place::Bottom(420, {800, 300}));
+    // On the road just ahead of the squad, which keeps its distance from the middle on every screen.
+    Node& hint = AddGroup(menu, "Hint", Place::Middle({0, -70}, {800, 300}));
     Motions::Add(AddLabel(hint, "Prompt", Place::Middle({0, 100}, {800, 110}), "Drag to start", 92).GetNode(), Motions::Breathe());
     AddIcon(hint, Art::kDragTrack, Place::Middle({0, 0}, Art::kDragTrack.size));
     Motions::Add(AddIcon(hint, Art::kHand, Place::Middle({14, -62}, Art::kHand.size)).GetNode(), Motions::Swipe());

@@ -23,7 +23,7 @@ const CardLook kLooks[] = {
 
 constexpr Vec2 kPriceSize{290, 108};
 constexpr Vec3 kPriceAtRest{0, Art::kButtonLip / 2, 0};
-constexpr Vec3 kPictureCentre{0, 66, 0};
+constexpr Vec3 kPictureCentre{0, 62, 0};
 
 const ParticleEffect kSparkles{.shape = ParticleEffect::Shape::Star,
                                .count = 14,
@@ -48,23 +48,23 @@ public:
 };
 
 void AddPicture(Node& card, const CardLook& look, UpgradeButton& upgrade) {
-    AddLabel(card, "Title", Place::Top(48, {290, 60}), look.title, 50);
+    AddLabel(card, "Title", Place::Top(44, {290, 60}), look.title, 50);
     AddImage(card, "Glow", Place::Middle(kPictureCentre, {290, 230}), &Art::kGlow, kWhite.WithAlpha(0.55f));
-    AddIcon(card, *look.picture, Place::Middle(kPictureCentre, {160, 160}));
+    AddIcon(card, *look.picture, Place::Middle(kPictureCentre, {152, 152}));
 
-    const Place corner = Place::At(Anchor::kTopLeft, {58, -190}, {76, 76});
+    const Place corner = Place::At(Anchor::kTopLeft, {56, -178}, {76, 76});
     Node& badge = AddImage(card, "Badge", corner, &Art::kRoundedSmall, Palette::kInk.WithAlpha(0.55f)).GetNode();
     AddText(badge, "Caption", Place::Top(18, {70, 24}), "LV", 22, Palette::kPaper.dark);
     upgrade.LevelTxt = AddLabel(badge, "LevelTxt", Place::Bottom(28, {66, 44}), "", 40);
     if (upgrade.upgradeType != UpgradeType::Revenue) return;
 
-    const Place beside = Place::At(Anchor::kTopRight, {-98, -210}, {150, 50});
+    const Place beside = Place::At(Anchor::kTopRight, {-96, -198}, {150, 50});
     upgrade.MutltipulerText = AddLabel(card, "MutltipulerText", beside, "", 42, Palette::kGreen.light);
     upgrade.MutltipulerText->style.align = TextStyle::Align::Right;
 }
 
 void AddTierBar(Node& card, UpgradeButton& upgrade) {
-    constexpr Vec2 kPosition{0, 174};
+    constexpr Vec2 kPosition{0, 170};
     constexpr Vec2 kSize{UpgradeButton::FillMaxX - UpgradeButton::FillMinX, 32};
     upgrade.fill = AddBar(card, "fill", Anchor::kBottom, kPosition, kSize, Palette::kGold.body);
     upgrade.Upgrade_Text = AddLabel(card, "Upgrade_Text", Place::At(Anchor::kBottom, kPosition, {120, 40}), "", 30);
@@ -79,7 +79,7 @@ struct PriceTag {
 
 // It takes no pointer itself: the whole card is the control.
 PriceTag AddPriceTag(Node& card, const char* name, const char* amountName, Hue hue, const Sprite& currency) {
-    Image& image = AddImage(card, name, Place::Bottom(86, kPriceSize), &Art::ButtonUp(hue));
+    Image& image = AddImage(card, name, Place::Bottom(84, kPriceSize), &Art::ButtonUp(hue));
     Node& contents = AddGroup(image.GetNode(), "Contents", Place::Middle(kPriceAtRest, kPriceSize));
     AddIcon(contents, currency, Place::At(Anchor::kLeft, {52, -2}, {64, 64}));
     Label& amount = AddLabel(contents, amountName, Place::Inside(88, 0, 22, 4), "", 52);

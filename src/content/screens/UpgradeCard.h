@@ -6,6 +6,6 @@
 class Node;
 class UpgradeButton;
 
-inline constexpr Vec2 kUpgradeCardSize{330, 440};
+inline constexpr Vec2 kUpgradeCardSize{330, 424};
 
 UpgradeButton& AddUpgradeCard(Node& parent, UpgradeType type, const Place& place);

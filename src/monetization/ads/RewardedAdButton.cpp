@@ -61,7 +61,7 @@ void RewardedAdButton::EnableAdLoadingIcon() {
 
 void RewardedAdButton::CheckAdAvailability() {
     if (!AdsManager::CanCheckAdButtonAdAvailability || !_canShowLoadingIcon) return;
-    _adAvailable = QB_Extensions::InternetAvailable() && AdsManager::Instance->RewardedAdAvailable();
+    _adAvailable = QB_Extensions::InternetAvailable() && AdsManager::Instance && AdsManager::Instance->RewardedAdAvailable();
     if (_adAvailable) {
         ShowDefaultIcon();
     } else {

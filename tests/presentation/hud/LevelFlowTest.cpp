@@ -74,13 +74,12 @@ TEST_F(LevelFlow, AWinsDoubleRewardPaysOnceAndLeadsToOneTransition) {
 }
 
 TEST_F(LevelFlow, ADoubleRewardThatEndsAfterItsLevelPaysWithoutMovingOnAgain) {
-    PatchData("host/kits.json", R"({"firstNetwork": {"showing": "Silent"}, "secondNetwork": {"showing": "Silent"}})");
     LaunchToMenu();
     game.Wait(2);
     Win();
     game.Tap("OnClickWin2XBtn");
-    AwaitNextLevel();
-    AdsManager::Instance->OnRewardedAdDismissed(true);
+    Screens().SpawnLevel();
+    WatchAdvertisement();
     EXPECT_EQ(SpawnsWithin(5), 0);
     EXPECT_EQ(game.TextOf("CoinText"), "120");
 }
@@ -92,12 +91,12 @@ TEST_F(LevelFlow, ALossesDoubleRewardFliesItsCoinsAndReplays) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_THAT(Heard(), Contains("Failed"));
 
-    game.SetOnline(false);
+    SetOnline(false);
     game.Tap("OnClick2XBtn");
     EXPECT_EQ(game.TextOf("LevelFailReward"), "10");
     EXPECT_EQ(Time::Scale(), 0);
 
-    game.SetOnline(true);
+    SetOnline(true);
     game.Tap("OnClick2XBtn");
     WatchAdvertisement();
     EXPECT_EQ(game.TextOf("LevelFailReward"), "20");

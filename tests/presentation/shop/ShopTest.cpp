@@ -59,10 +59,10 @@ TEST_F(Shop, TheTotalStopsAtTheLargestInt) {
 
 TEST_F(Shop, OnlyAWatchedAdvertisementGivesItsDiamond) {
     Open();
-    game.SetOnline(false);
+    SetOnline(false);
     game.Tap("OnClikckAddDaimondPackOnAd");
     EXPECT_FALSE(game.IsShown("RewardPanel"));
-    game.SetOnline(true);
+    SetOnline(true);
     game.Tap("OnClikckAddDaimondPackOnAd");
     WatchAdvertisement();
     game.Wait(3);
