@@ -137,6 +137,7 @@ TEST_F(LevelFlow, WinsAskForInterstitialsOnlyBeyondTheAdvertisingLevel) {
 
 TEST_F(LevelFlow, GoesOnWithoutTheAdvertisingManagerAndTheTracker) {
     LaunchWith(R"({"Coins": "100", "Diamonds": 1})");
+    game.Wait(2);  // Until the kits have nothing more to report.
     AdsManager::Instance->GetNode().Destroy();
     EventsTracker::Instance->GetNode().Destroy();
     for (const char* control : {"OnPressButton.Damage", "OnPressButton.Damage", "OnClickShopBtn", "OnClikckAddDaimondPackOnAd",
