@@ -61,13 +61,21 @@ void Desktop::Run() {
         handset->Frame(seconds);
         ObeyDevice();
 
-        if (const bool repaint = std::exchange(needsRepaint, false); !minimised && (!lostFocus || repaint)) {
-            renderer->Draw(handset->GetOverlay());
-            SDL_GL_SwapWindow(window.Get());
-        }
+        if (!minimised && (!lostFocus || needsRepaint)) Paint();
         mixer.Update();
         std::this_thread::sleep_for(Seconds(pacer.Due() - Now()));
     }
+}
+
+void Desktop::Paint() {
+    // The first picture should not wait for this.
+    if (framesPainted++ == 1) renderer->WarmUp();
+
+    const double start = Now();
+    renderer->Draw(handset->GetOverlay(), smoothing.IsOn());
+    SDL_GL_SwapWindow(window.Get());
+    smoothing.CountFrame(Now() - start);
+    needsRepaint = false;
 }
 
 Vec2 Desktop::ScreenPixels() const {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/desktop/GlWindow.h"
+#include "host/desktop/SmoothingSwitch.h"
 #include "host/desktop/audio/Mixer.h"
 #include "host/standins/Handset.h"
 
@@ -24,6 +25,7 @@ public:
     void Run();
 
 private:
+    void Paint();
     Vec2 ScreenPixels() const;
     double FramePeriod();
     void Handle(const SDL_Event& event);
@@ -35,6 +37,8 @@ private:
     Mixer mixer;
     std::unique_ptr<Handset> handset;
 
+    SmoothingSwitch smoothing;
+    std::uint64_t framesPainted = 0;
     bool closed = false;
     bool minimised = false;
     // Not the same as lacking the focus: without a window manager it may never be given.

@@ -39,12 +39,3 @@ void FillBuffer(GLenum target, GLuint buffer, const Records& records, GLenum usa
     glBindBuffer(target, buffer);
     glBufferData(target, records.size() * sizeof(records[0]), records.data(), usage);
 }
-
-// Binds the texture, and has it blend between texels and stop at its edges.
-inline void BindSmoothTexture(GLuint texture) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}

@@ -20,7 +20,6 @@ public:
     void Use() const { glUseProgram(program); }
 
     // Of the program in use. A colour is a vec3.
-    void Set(const char* name, int value) const { glUniform1i(Find(name), value); }
     void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
     void Set(const char* name, Vec2 value) const { glUniform2f(Find(name), value.x, value.y); }
     void Set(const char* name, Vec3 value) const { glUniform3f(Find(name), value.x, value.y, value.z); }

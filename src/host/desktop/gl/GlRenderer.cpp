@@ -1,8 +1,16 @@
 #include "host/desktop/gl/GlRenderer.h"
 
 #include "host/standins/Overlay.h"
+#include "platform/core/Scenes.h"
+#include "platform/render/EffectSprites.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace {
+
+constexpr GLuint kScreen = 0;
+// What every OpenGL ES 3 device offers.
+constexpr int kSamples = 4;
 
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -17,27 +25,61 @@ GlRenderer::GlRenderer() {
     glDisable(GL_DITHER);
 }
 
-FrameCost GlRenderer::Draw(const Overlay& overlay) {
+FrameCost GlRenderer::Draw(const Overlay& overlay, bool smoothEdges) {
     Picture& picture = list.Collect();
     overlay.Draw(picture.canvas);
-    cost = {};
-    if (std::exchange(screenSize, Input::ScreenSize()) != screenSize) {
-        sampled.emplace(screenSize, 4);
-        resolved.emplace(screenSize, 0);
+    if (std::exchange(preparedScene, Scenes::ActiveBuildIndex()) != preparedScene) {
+        PrepareSprites(picture.canvas.pixelsPerUnit);
     }
+    cost = {};
+    Draw(picture, smoothEdges);
+    return cost;
+}
+
+void GlRenderer::WarmUp() {
+    static const Mesh triangle{{{kForward, kUp}, {kForward + kUp, kUp}, {kForward + kRight, kUp}}, {0, 1, 2}};
+    const MeshInstance instance{.axes = {kRight, kUp, kForward}, .position = kZero, .tint = kWhite};
+    const MeshBatch batch{&triangle, false, {&instance, 1}};
+    const WorldQuad quad{.corners = WorldQuad::Corners(kForward, kRight, kUp), .sprite = &EffectSprites::Shadow()};
+
+    Picture sampler{.hasWorld = true, .opaque = {batch}, .shadows = {quad}, .fading = {batch}};
+    sampler.canvas.quads.push_back({.kind = CanvasQuad::Kind::Transition, .amount = 1});
+    Draw(sampler, true);
+}
+
+// Hidden panels too, so that none has to wait for its pictures when it first opens.
+void GlRenderer::PrepareSprites(float pixelsPerUnit) {
+    const auto prepare = [&](const auto* user) {
+        if (user && user->sprite) quads.Atlas().Prepare(*user->sprite, pixelsPerUnit);
+    };
+    for (const Ref<Component>& component : Scenes::Components(true)) {
+        prepare(dynamic_cast<const Image*>(component.Get()));
+        prepare(dynamic_cast<const SpriteRenderer*>(component.Get()));
+    }
+}
+
+void GlRenderer::Draw(const Picture& picture, bool smoothEdges) {
+    screenSize = Input::ScreenSize();
     glViewport(0, 0, screenSize.x, screenSize.y);
     quads.SetUp(picture.canvas.pixelsPerUnit);
     if (picture.hasWorld) {
-        glBindFramebuffer(GL_FRAMEBUFFER, *sampled);
+        FitTargets(smoothEdges);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampled ? *sampled : *plain);
         DrawWorld(picture);
-        sampled->CopyTo(*resolved);
-        resolved->CopyTo(0);
+        if (sampled) sampled->CopyTo(*plain);
+        plain->CopyTo(kScreen);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
         Clear(kBlack);
     }
     DrawCanvas(picture.canvas.quads);
-    return cost;
+}
+
+void GlRenderer::FitTargets(bool smoothEdges) {
+    if (plain && plain->Size() == screenSize && sampled.has_value() == smoothEdges) return;
+    plain.emplace(screenSize, 0);
+    sampled.reset();
+    if (smoothEdges) sampled.emplace(screenSize, kSamples);
 }
 
 void GlRenderer::DrawWorld(const Picture& picture) {

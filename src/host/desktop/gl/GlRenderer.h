@@ -15,17 +15,25 @@ public:
     GlRenderer();
 
     // The game with the phone's overlay on top, at the launch's screen size, into the context's own framebuffer.
-    FrameCost Draw(const Overlay& overlay);
+    FrameCost Draw(const Overlay& overlay, bool smoothEdges = true);
+    // Draws a little of everything, not to be shown. Drivers finish compiling a shader when it is first used, which
+    // would otherwise stall a frame in mid-game.
+    void WarmUp();
 
 private:
+    void PrepareSprites(float pixelsPerUnit);
+    void Draw(const Picture& picture, bool smoothEdges);
+    void FitTargets(bool smoothEdges);
     void DrawWorld(const Picture& picture);
     void DrawCanvas(std::span<const CanvasQuad> canvas);
 
     Vec2 screenSize{0, 0};
+    std::optional<int> preparedScene;
     FrameCost cost;
     DrawList list;
     WorldPass world{cost};
     QuadPass quads{cost};
     TransitionPass transition{cost};
-    std::optional<RenderTarget> sampled, resolved;
+    // Multisampled colour can only be copied to a buffer of the very same format, which the window's may not be.
+    std::optional<RenderTarget> sampled, plain;
 };

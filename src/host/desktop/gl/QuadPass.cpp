@@ -23,8 +23,9 @@ void main() {
     edge = cornerEdge;
 })";
 
+// A software rasteriser pays for every branch, so pictures and glyphs share one texture and one look-up.
 constexpr std::string_view kFragmentShader = R"(
-uniform sampler2D sprites, glyphs;
+uniform sampler2D atlas;
 uniform float distancePerUv;
 
 in vec2 uv;
@@ -33,24 +34,19 @@ flat in float edge;
 out vec4 pixel;
 
 void main() {
+    vec4 texel = textureLod(atlas, uv, 0.0);
     vec2 alongX = dFdx(uv), alongY = dFdy(uv);
-    if (edge > 0.0) {
-        float perPixel = distancePerUv * sqrt(0.5 * (dot(alongX, alongX) + dot(alongY, alongY)));
-        // The ramp ends before the field does, or tiny glyphs would show their boxes.
-        float ramp = min(perPixel, 2.0 * edge);
-        pixel = color * clamp((textureLod(glyphs, uv, 0.0).r - edge) / ramp + 0.5, 0.0, 1.0);
-    } else if (edge == 0.0) {
-        pixel = color * textureLod(sprites, uv, 0.0);
-    } else {
-        pixel = color;
-    }
+    float perPixel = distancePerUv * sqrt(0.5 * (dot(alongX, alongX) + dot(alongY, alongY)));
+    // The ramp ends before the field does, or tiny glyphs would show their boxes.
+    float coverage = clamp((texel.a - edge) / min(perPixel, 2.0 * edge) + 0.5, 0.0, 1.0);
+    pixel = color * (edge > 0.0 ? vec4(coverage) : texel);
 })";
 
-constexpr float kPictureMark = 0, kPlainMark = -1;
 constexpr float kOutermostEdge = 0.04f;
-constexpr int kSpriteUnit = 0, kGlyphUnit = 1;
 // As many as 16-bit indices reach.
 constexpr std::size_t kMostVertices = 1 << 16;
+
+const Sprite kPlainWhite{.size = {1, 1}, .paint = [](float) { return Bitmap{1, 1, {255, 255, 255, 255}}; }};
 
 std::vector<std::uint16_t> QuadIndices() {
     std::vector<std::uint16_t> indices;
@@ -96,22 +92,12 @@ QuadPass::QuadPass(FrameCost& frameCost) : cost(frameCost), program(kVertexShade
     glBindVertexArray(0);
 
     program.Use();
-    program.Set("sprites", kSpriteUnit);
-    program.Set("glyphs", kGlyphUnit);
+    program.Set("distancePerUv", TextureAtlas::kPageSize / (2 * GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm));
 }
 
 void QuadPass::SetUp(float canvasPixelsPerUnit) {
     pixelsPerUnit = canvasPixelsPerUnit;
-    const GlyphAtlas& glyphs = GlyphAtlas::Current();
-    if (glyphs.texels.empty() || std::exchange(glyphVersion, glyphs.version) == glyphs.version) return;
-
-    glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
-    BindSmoothTexture(glyphTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.size, glyphs.size, 0, GL_RED, GL_UNSIGNED_BYTE, glyphs.texels.data());
-    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
-    program.Use();
-    program.Set("distancePerUv", glyphs.size / (2 * GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm));
+    glyphs = atlas.UpdateGlyphs();
 }
 
 void QuadPass::Draw(std::span<const WorldQuad> quads, const View& view) {
@@ -153,18 +139,14 @@ void QuadPass::Begin(const glm::mat4& toClip) {
 void QuadPass::Add(const WorldQuad& quad, float shownPixelsPerUnit) {
     if (vertices.size() == kMostVertices) Flush();
 
-    Rect uv = quad.uv;
-    float edge = kPlainMark;
-    if (quad.kind == CanvasQuad::Kind::Glyph) {
-        edge = GlyphEdge(quad.amount);
-    } else if (quad.sprite) {
-        const SpriteAtlas::Region region = sprites.Find(*quad.sprite, pixelsPerUnit, shownPixelsPerUnit);
-        if (region.texture != page) Flush();
-        page = region.texture;
-        uv = {region.origin + uv.min * region.size, region.origin + uv.max * region.size};
-        edge = kPictureMark;
-    }
+    const bool isGlyph = quad.kind == CanvasQuad::Kind::Glyph;
+    const TextureAtlas::Region region =
+        isGlyph ? glyphs : atlas.Find(quad.sprite ? *quad.sprite : kPlainWhite, pixelsPerUnit, shownPixelsPerUnit);
+    if (region.texture != page) Flush();
+    page = region.texture;
 
+    const Rect uv{region.origin + quad.uv.min * region.size, region.origin + quad.uv.max * region.size};
+    const float edge = isGlyph ? GlyphEdge(quad.amount) : 0;
     const auto bottom = Premultiplied(quad.bottomColor), top = Premultiplied(quad.topColor);
     vertices.insert(vertices.end(), {{quad.corners[0], uv.min, bottom, edge},
                                      {quad.corners[1], {uv.min.x, uv.max.y}, top, edge},

@@ -4,7 +4,7 @@
 
 #include "host/desktop/FrameCost.h"
 #include "host/desktop/gl/GlProgram.h"
-#include "host/desktop/gl/SpriteAtlas.h"
+#include "host/desktop/gl/TextureAtlas.h"
 #include "platform/render/DrawList.h"
 
 // Draws pictures and glyphs in the order given, as many to a draw call as share an atlas page and a clip.
@@ -18,7 +18,7 @@ public:
     // Pictures and glyphs only.
     void Draw(std::span<const CanvasQuad> quads, Vec2 screenSize);
 
-    SpriteAtlas& Sprites() { return sprites; }
+    TextureAtlas& Atlas() { return atlas; }
 
 private:
     struct Vertex {
@@ -26,7 +26,7 @@ private:
         Vec2 uv;
         // Premultiplied.
         std::array<std::uint8_t, 4> color;
-        // The distance value at a glyph's edge, or a mark for a picture or a plain quad.
+        // The distance value at a glyph's edge; 0 for a picture.
         float edge;
     };
 
@@ -38,9 +38,8 @@ private:
     GlProgram program;
     GlVertexArray layout;
     GlBuffer vertexBuffer, indexBuffer;
-    GlTexture glyphTexture;
-    std::optional<std::uint32_t> glyphVersion;
-    SpriteAtlas sprites;
+    TextureAtlas atlas;
+    TextureAtlas::Region glyphs{};
     float pixelsPerUnit = 1;
 
     std::vector<Vertex> vertices;

@@ -11,13 +11,7 @@ RenderTarget::RenderTarget(Vec2 pixels, int samples) : size(pixels) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
-    if (samples > 0) {
-        attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    } else {
-        BindSmoothTexture(texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    }
+    attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot draw a picture of this size");
     }

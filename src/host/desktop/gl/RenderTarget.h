@@ -6,11 +6,10 @@
 // Colour and depth to draw into.
 class RenderTarget {
 public:
-    // With 0 samples the colour is a texture.
+    // 0 samples is no multisampling.
     RenderTarget(Vec2 pixels, int samples);
 
     Vec2 Size() const { return size; }
-    GLuint Texture() const { return texture; }
     operator GLuint() const { return framebuffer; }
 
     // Leaves `destination` bound.
@@ -19,6 +18,5 @@ public:
 private:
     Vec2 size;
     GlFramebuffer framebuffer;
-    GlTexture texture;
-    GlRenderbuffer sampledColor, depth;
+    GlRenderbuffer color, depth;
 };

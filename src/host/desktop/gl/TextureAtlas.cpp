@@ -1,14 +1,14 @@
-#include "host/desktop/gl/SpriteAtlas.h"
+#include "host/desktop/gl/TextureAtlas.h"
 
 #include <cstring>
 
+#include "platform/render/Text.h"
+
 namespace {
 
-// The least that every OpenGL ES 3 device offers.
-constexpr int kPageSize = 2048;
 // Each sprite is framed by a copy of its edge, so that filtering never reaches a neighbour.
 constexpr int kFrame = 1;
-constexpr int kLargestSide = kPageSize - 2 * kFrame;
+constexpr int kLargestSide = TextureAtlas::kPageSize - 2 * kFrame;
 constexpr int kChannels = 4;
 
 // Texels to a pixel. With more than one, an edge stays crisp wherever it falls; a large picture is not worth that.
@@ -65,11 +65,18 @@ Bitmap ReadyToPack(Bitmap bitmap) {
     return bitmap;
 }
 
+void Upload(const Bitmap& bitmap, const TextureAtlas::Region& region) {
+    const Vec2 corner = region.origin * float(TextureAtlas::kPageSize);
+    glBindTexture(GL_TEXTURE_2D, region.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
 }  // namespace
 
-void SpriteAtlas::Prepare(const Sprite& sprite, float pixelsPerUnit) { PaintingOf(sprite, pixelsPerUnit); }
+void TextureAtlas::Prepare(const Sprite& sprite, float pixelsPerUnit) { PaintingOf(sprite, pixelsPerUnit); }
 
-SpriteAtlas::Region SpriteAtlas::Find(const Sprite& sprite, float pixelsPerUnit, float shownPixelsPerUnit) {
+TextureAtlas::Region TextureAtlas::Find(const Sprite& sprite, float pixelsPerUnit, float shownPixelsPerUnit) {
     Painting& painting = PaintingOf(sprite, pixelsPerUnit);
     int halvings = 0;
     while (halvings < kMostHalvings && painting.texelsPerUnit / (2 << halvings) >= shownPixelsPerUnit * kCrispDensity) {
@@ -85,7 +92,19 @@ SpriteAtlas::Region SpriteAtlas::Find(const Sprite& sprite, float pixelsPerUnit,
     return *region;
 }
 
-SpriteAtlas::Painting& SpriteAtlas::PaintingOf(const Sprite& sprite, float pixelsPerUnit) {
+TextureAtlas::Region TextureAtlas::UpdateGlyphs() {
+    const GlyphAtlas& glyphs = GlyphAtlas::Current();
+    if (!glyphRegion) glyphRegion = Reserve(glyphs.size, glyphs.size);
+    if (std::exchange(glyphVersion, glyphs.version) != glyphs.version) {
+        Bitmap bitmap = Blank(glyphs.size, glyphs.size);
+        std::uint8_t* pixel = bitmap.pixels.data();
+        for (const std::uint8_t distance : glyphs.texels) pixel = std::fill_n(pixel, kChannels, distance);
+        Upload(bitmap, *glyphRegion);
+    }
+    return *glyphRegion;
+}
+
+TextureAtlas::Painting& TextureAtlas::PaintingOf(const Sprite& sprite, float pixelsPerUnit) {
     const float texelsPerUnit = TexelsPerUnit(sprite, pixelsPerUnit);
     const auto [entry, isNew] = paintings.try_emplace({&sprite, texelsPerUnit});
     if (isNew) {
@@ -95,18 +114,21 @@ SpriteAtlas::Painting& SpriteAtlas::PaintingOf(const Sprite& sprite, float pixel
     return entry->second;
 }
 
-SpriteAtlas::Region SpriteAtlas::Pack(const Bitmap& bitmap) {
+TextureAtlas::Region TextureAtlas::Pack(const Bitmap& bitmap) {
     const Bitmap framed = Framed(bitmap);
-    Shelf& shelf = ShelfFor(framed.width, framed.height);
-    const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + framed.width);
-    glBindTexture(GL_TEXTURE_2D, shelf.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf.top, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    framed.pixels.data());
-    return {shelf.texture, Vec2(left + kFrame, shelf.top + kFrame) / float(kPageSize),
-            Vec2(bitmap.width, bitmap.height) / float(kPageSize)};
+    const Region whole = Reserve(framed.width, framed.height);
+    Upload(framed, whole);
+    constexpr float kInset = float(kFrame) / kPageSize;
+    return {whole.texture, whole.origin + kInset, whole.size - 2 * kInset};
 }
 
-SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
+TextureAtlas::Region TextureAtlas::Reserve(int width, int height) {
+    Shelf& shelf = ShelfFor(width, height);
+    const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
+    return {shelf.texture, Vec2(left, shelf.top) / float(kPageSize), Vec2(width, height) / float(kPageSize)};
+}
+
+TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
     for (Shelf& shelf : shelves) {
         const bool isSnug = height <= shelf.height && shelf.height <= 2 * height;
         if (isSnug && shelf.usedWidth + width <= kPageSize) return shelf;
@@ -114,7 +136,10 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
 
     int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
     if (top + height > kPageSize) {
-        BindSmoothTexture(pages.emplace_back());
+        glBindTexture(GL_TEXTURE_2D, pages.emplace_back());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPageSize, kPageSize);
         top = 0;
     }
