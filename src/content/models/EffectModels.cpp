@@ -15,7 +15,7 @@ namespace {
 using Shape = ParticleEffect::Shape;
 
 constexpr float kTracerLength = 2.4f;
-constexpr float kTracerWidth = 0.3f;
+constexpr float kTracerWidth = 0.25f;
 
 // A burst stands off its target, or the target would hide half of it.
 constexpr Vec3 kTowardCamera{0, 0.15f, -0.45f};
@@ -23,7 +23,7 @@ constexpr Vec3 kTowardCamera{0, 0.15f, -0.45f};
 constexpr ParticleEffect kHitFlash{
     .shape = Shape::Star,
     .count = 1,
-    .lifetime = {0.18f, 0.18f},
+    .lifetime = {0.14f, 0.14f},
     .speed = {0, 0},
     .size = {1.4f, 1.9f},
     .endScale = 0.4f,
@@ -32,10 +32,10 @@ constexpr ParticleEffect kHitFlash{
 constexpr ParticleEffect kHitRing{
     .shape = Shape::Ring,
     .count = 1,
-    .lifetime = {0.22f, 0.22f},
+    .lifetime = {0.16f, 0.16f},
     .speed = {0, 0},
     .size = {0.4f, 0.4f},
-    .endScale = 3.2f,
+    .endScale = 3.8f,
 };
 constexpr ParticleEffect kHitSparks{
     .shape = Shape::Spark,
@@ -43,7 +43,7 @@ constexpr ParticleEffect kHitSparks{
     .lifetime = {0.2f, HitBurstModel::kSeconds},
     .direction = {0, 0.6f, -0.8f},
     .spreadDegrees = 75,
-    .speed = {5, 9},
+    .speed = {7, 12},
     .drag = 4,
     .gravity = 10,
     .size = {0.26f, 0.42f},
@@ -63,9 +63,9 @@ constexpr Color kSmokeBlue = Color::Hex(0x8CC8FF);
 
 constexpr float kPopupHeight = 1.7f;
 constexpr float kPopupRise = 1.6f;
-constexpr float kPopupTextSize = 0.85f;
+constexpr float kPopupTextSize = 0.75f;
 constexpr float kPopupTextWidth = 2.6f;
-constexpr float kPopupCoinSize = 0.7f;
+constexpr float kPopupCoinSize = 0.6f;
 
 void PosePopup(std::span<PartPose> parts, float t, const Animator&) {
     parts[0].offset.y = kPopupRise * (1 - (1 - t) * (1 - t));

@@ -25,7 +25,7 @@ constexpr int kBarrelSides = 10;
 constexpr Vec3 kBarrelSize{2, 2 * kBarrelRadius, 2 * kBarrelRadius};
 constexpr Vec3 kTowerSize{2.4f, 3.9f, 2};
 constexpr Vec3 kPrizeCrateSize{2.2f, 1.8f, 2};
-constexpr float kPrizeAboveCrate = 1.15f;
+constexpr float kPrizeAboveCrate = 1.2f;
 constexpr float kLabelSize = 1.35f;
 
 // --- Meshes
@@ -105,10 +105,10 @@ void AddShard(MeshBuilder& m) { m.TaperedBox({0, -0.5f, 0}, {0.45f, 0.14f}, {0.0
 constexpr ParticleEffect kBreakFlash{
     .shape = ParticleEffect::Shape::Star,
     .count = 1,
-    .lifetime = {0.18f, 0.18f},
+    .lifetime = {0.12f, 0.12f},
     .speed = {0, 0},
-    .size = {3, 3},
-    .endScale = 1.7f,
+    .size = {4.5f, 4.5f},
+    .endScale = 0.3f,
 };
 constexpr ParticleEffect kBreakSmoke{
     .count = 9,
@@ -159,7 +159,7 @@ Node& AddBreakEffect(Node& obstacle, float height, Color first, Color second) {
         AddBurst(effect, "Smoke", kUp * y, kBreakSmoke, kBone);
         AddBurst(effect, "Debris", kUp * y, Debris(), first, second);
     }
-    AddBurst(effect, "Flash", kFlashPosition, kBreakFlash, kBone, kBone);
+    AddBurst(effect, "Flash", kFlashPosition, kBreakFlash);
     return effect;
 }
 

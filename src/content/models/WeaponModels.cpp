@@ -13,7 +13,7 @@ namespace {
 
 using namespace Paints;
 
-constexpr float kPrizeScale = 2.3f;
+constexpr float kPrizeScale = 2.7f;
 constexpr Vec3 kPrizeCentre{0, 0, 0.2f};
 constexpr Omit kUnseen = Omit::Bottom;
 
