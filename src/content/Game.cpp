@@ -5,6 +5,7 @@
 #include "content/data/GameData.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "dev_panel/actions/ButtonActionAutoBootstrapper.h"
 #include "presentation/haptics/AndroidHapticManagerNew.h"
 
 AppDefinition DefineGame(const std::filesystem::path& dataFolder) {
@@ -13,5 +14,6 @@ AppDefinition DefineGame(const std::filesystem::path& dataFolder) {
     AppDefinition app;
     app.scenes = {[data] { BuildLoadingScene(*data); }, [data] { BuildGameScene(*data); }};
     app.beforeFirstScene.push_back(AndroidHapticManagerNew::Initialize);
+    KV_DevPanel::ButtonActions::ButtonActionAutoBootstrapper::AddHooks(app);
     return app;
 }

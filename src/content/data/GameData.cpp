@@ -7,6 +7,8 @@ GameData LoadGameData(const std::filesystem::path& folder) {
 
     DataProblems problems;
     GameData data;
+    data.abTests = Json::ReadFile<KV::AbTesting::AbTestData>(folder / "ab_tests.json", problems);
+    data.buildConfig = Json::ReadFile<Kv::BuildConfg::KV_BuildConfig>(folder / "KV_BuildConfig.json", problems);
     data.ads = Json::ReadFile<AdsData>(folder / "ads.json", problems);
     data.campaign = LoadCampaign(folder, problems);
     data.interfaceSettings = Json::ReadFile<InterfaceSettings>(folder / "interface.json", problems);

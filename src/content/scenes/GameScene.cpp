@@ -2,6 +2,7 @@
 
 #include "content/ads/TimedScreens.h"
 #include "content/data/GameData.h"
+#include "content/devtools/DevTools.h"
 #include "content/scenes/ExecutionOrder.h"
 #include "content/scenes/Run.h"
 #include "content/screens/GameScreens.h"
@@ -13,4 +14,5 @@ void BuildGameScene(const GameData& data) {
     BuildSoundRig().executionOrder = ExecutionOrder::kSound;
     BuildGameScreens(data.interfaceSettings);
     BuildTimedLoadingScreen(data.ads.loadingScreen);
+    if (data.buildConfig.HasTestingObjects()) BuildTestingObjects();
 }

@@ -24,6 +24,8 @@ protected:
 template <class Action>
 class ActionRowHandler : public RowHandler {
 public:
+    using ActionType = Action;
+
     void Initialize(const std::string& groupId, const std::string& objectId) {
         Identify(groupId, objectId);
         action->Initialize(_groupId, _objectId);

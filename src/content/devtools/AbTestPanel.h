@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+// Adds the A/B test panel, which hides itself when it starts.
+void AddAbTestPanel(Node& canvas);
