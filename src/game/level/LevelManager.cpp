@@ -70,6 +70,7 @@ void LevelManager::RestartScene() { SpawnLevel(false); }
 void LevelManager::DestroyLevel() {
     if (curLevel) {
         curLevel->OnLevelDestroy();
+        curLevel->SetActive(false);  // It lasts until the end of the frame, and must not spawn into its successor.
         curLevel->GetNode().Destroy();
     }
     if (env) env->Destroy();

@@ -1,5 +1,5 @@
-#include "game/RunTest.h"
 #include "game/camera/CameraController.h"
+#include "support/RunTest.h"
 
 namespace {
 

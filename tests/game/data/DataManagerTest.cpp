@@ -1,9 +1,9 @@
-#include "game/RunTest.h"
 #include "game/data/Data_Manager.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/squad/Solider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/Json.h"
+#include "support/RunTest.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <climits>
 
-#include "game/RunTest.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/economy/GameManager.h"
 #include "platform/core/NumberText.h"
 #include "platform/storage/Prefs.h"
+#include "support/RunTest.h"
 
 namespace {
 

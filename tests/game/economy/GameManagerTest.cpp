@@ -1,7 +1,7 @@
-#include "game/RunTest.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/economy/GameManager.h"
 #include "presentation/hud/UiManager.h"
+#include "support/RunTest.h"
 
 namespace {
 

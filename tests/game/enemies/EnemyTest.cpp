@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "game/RunTest.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/economy/GameManager.h"
 #include "game/enemies/AiSolider.h"
@@ -12,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldBar.h"
 #include "platform/render/WorldLabel.h"
+#include "support/RunTest.h"
 
 namespace {
 

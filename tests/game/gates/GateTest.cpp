@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "game/RunTest.h"
 #include "game/gates/Gate.h"
 #include "game/gates/GateSystem_Double.h"
 #include "game/gates/GateSystem_Tripple.h"
@@ -8,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "support/RunTest.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/RunTest.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/enemies/AiSolider.h"
 #include "game/enemies/Monster.h"
 #include "game/gates/Gate.h"
 #include "monetization/ads/AdsManager.h"
 #include "platform/core/Time.h"
+#include "support/RunTest.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/RunTest.h"
 #include "game/enemies/AiSolider.h"
 #include "game/level/ObstacleSpawner.h"
 #include "game/obstacles/Barrel.h"
 #include "platform/animation/Animator.h"
+#include "support/RunTest.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
-#include "game/RunTest.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/economy/GameManager.h"
 #include "game/obstacles/PrizeCrate.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "support/RunTest.h"
 
 namespace {
 

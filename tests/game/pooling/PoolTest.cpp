@@ -1,6 +1,5 @@
 #include <set>
 
-#include "game/RunTest.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/enemies/AiSolider.h"
 #include "game/enemies/Monster.h"
@@ -15,6 +14,7 @@
 #include "game/squad/HitVfx.h"
 #include "game/squad/Solider.h"
 #include "support/Allocations.h"
+#include "support/RunTest.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 
 #include "content/templates/TrackRules.h"
-#include "game/RunTest.h"
 #include "game/squad/Bullet.h"
-#include "game/squad/HitVfx.h"
+#include "support/RunTest.h"
 
 namespace {
 
@@ -20,10 +19,12 @@ TEST_F(Bullets, PassThroughNothingAtTopSpeed) {
                          TrackRules::kTopSpeed, target));
         for (float headStart = 0; headStart < 1.6f; headStart += 0.1f) {
             Manager().RestartScene();
-            game.Wait(0.5);
             Track().GetNode().SetPosition({0, 0, headStart});
             Manager().OnLevelStart();
-            EXPECT_TRUE(game.WaitFor([] { return !OnTrack<HitVfx>().empty(); }, 0.5)) << target << " " << headStart;
+            game.Wait(0.1);
+            const Bullet& bullet = Nearest<Bullet>();
+            SecondsUntil([&] { return !bullet.IsRunning(); });
+            EXPECT_LT(PositionOf(bullet).z, Squad().target->Position().z - 1) << target << " " << headStart;
         }
     }
 }

@@ -2,10 +2,10 @@
 
 #include "content/models/SoldierModel.h"
 #include "content/templates/TrackRules.h"
-#include "game/RunTest.h"
 #include "game/squad/Bullet.h"
 #include "game/squad/Solider.h"
 #include "platform/animation/Animator.h"
+#include "support/RunTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/RunTest.h"
+#include "support/RunTest.h"
 
 #include <nlohmann/json.hpp>
 
