@@ -29,7 +29,7 @@ constexpr float kSoonestArrival = 0.4f;
 // The worth of having it in the line of fire.
 constexpr float kEnemyWorth = 0.8f;
 constexpr float kPrizeWorth = 10;
-constexpr float kRoadblockWorth = 10;
+constexpr float kRoadblockWorth = 20;
 constexpr float kMonsterWorth = 40;
 constexpr float kCostPerUnitMoved = 0.004f;
 
