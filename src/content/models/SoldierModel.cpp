@@ -34,7 +34,7 @@ void AddBody(MeshBuilder& m) {
     m.BothSides([&] { m.Cone({0.23f, 0.33f, -0.09f}, {0.29f, 0.16f, 0.24f}, 0.12f, 0.09f, 4, kSleeve, Omit::Top); });
     m.Box({0, 0.5f, 0.01f}, {0.31f, 0.2f, 0.28f}, Paints::kFlesh, Omit::Ends | Omit::Front);
     m.Lathe({0, 0.57f, 0.02f}, kUp,
-            {{0, 0.245f, kJacket}, {0.16f, 0.215f, kJacket}, {0.27f, 0.11f, kHelmet}, {0.29f, 0, kHelmetCrown}}, 7,
+            {{0, 0.255f, kJacket}, {0.16f, 0.225f, kJacket}, {0.27f, 0.11f, kHelmet}, {0.29f, 0, kHelmetCrown}}, 6,
             Omit::Bottom);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using Shape = ParticleEffect::Shape;
 
-constexpr float kJumpingWeaponScale = 2.2f;
+constexpr float kJumpingWeaponScale = 1.5f;
 
 constexpr ParticleEffect kRecruits{
     .shape = Shape::Star,
@@ -61,7 +61,7 @@ SquadModel AddSquadModel(Node& squad) {
 
     Node& weapon = squad.AddChild("JumpingWeapon");
     weapon.SetActive(false);
-    weapon.SetLocal({.rotation = Euler({0, 60, 0}), .scale = Vec3{kJumpingWeaponScale}});
+    weapon.SetLocal({.rotation = Euler({-20, 35, 0}), .scale = Vec3{kJumpingWeaponScale}});
     return {
         .animator = animator,
         .additionParticles = AddParticles(squad, "AdditionParticles", kUp * 0.6f, kRecruits, Color::Hex(0x58E8FF)),

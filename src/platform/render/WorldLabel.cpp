@@ -27,7 +27,9 @@ WorldQuad Place(const GlyphQuad& glyph, const Transform& placement, Color color,
 void WorldLabel::Draw(DrawList& list) const {
     Transform placement = GetNode().Drawn();
     const float radius = glm::length(boxSize * Vec2(placement.scale));
-    const float opacity = color.a * materialAlpha * list.Visibility(placement.position, radius);
+    // A number comes out of the fog sooner than what it stands on, so that it can be read in time.
+    const float fog = 1 - list.Visibility(placement.position, radius);
+    const float opacity = color.a * materialAlpha * (1 - fog * fog * fog);
     if (opacity <= 0) return;
     if (facesCamera) placement.rotation = list.GetView().rotation;
 

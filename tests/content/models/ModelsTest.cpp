@@ -26,7 +26,7 @@ std::size_t TrianglesUnder(const Node& node) {
 }
 
 TEST_F(Models, CrowdsKeepToTheirTriangleBudget) {
-    constexpr std::size_t kBudget = 125;
+    constexpr std::size_t kBudget = 120;
     Node& soldier = Node::Create("Soldier");
     const SoldierModel model = AddSoldierModel(soldier);
     for (const char* weapon : {"Pistol", "Carbine", "Shotgun", "Rifle", "Minigun", "Launcher", "Plasma"}) {
