@@ -48,8 +48,9 @@ void AddTextInUse(Node& dialog, AbTestPanelHandler& handler) {
 }
 
 void AddVariantEditor(Node& dialog, AbTestPanelHandler& handler) {
-    Node& stepper = AddFormRow(dialog, "Variants", Line(900)).GetNode();
-    AddCaption(stepper, "Title", Place::Inside(130, 0, 130, 64), "Variant", Palette::kSoftInk).style = {.size = 26};
+    Node& stepper = AddGroup(dialog, "Variants", Line(900));
+    AddFormRow(stepper, "Strip", Place::Inside(134, 0, 134, 0));
+    AddCaption(stepper, "Title", Place::Inside(130, 62, 130, 4), "Variant", Palette::kSoftInk).style = {.size = 26};
     handler.variantNameText = AddCaption(stepper, "variantNameText", Place::Inside(130, 0, 130, 30), "");
     handler.variantNameText->style = {.size = 48, .markup = false};
     for (const bool forward : {false, true}) {

@@ -4,7 +4,7 @@
 #include "content/ads/AdTestPanel.h"
 #include "content/devtools/AbTestPanel.h"
 #include "content/devtools/DeveloperPanel.h"
-#include "content/screens/Widgets.h"
+#include "content/devtools/FormWidgets.h"
 #include "platform/core/Scenes.h"
 
 namespace {
@@ -16,7 +16,9 @@ constexpr int kSortOrder = 40;
 void AddAdvertisingCard(Node& developerPanel) {
     Node& lowerPart = Widgets::AddGroup(developerPanel, "Advertising", Place::Middle({0, -510}, {0, 0}));
     Node& card = Widgets::AddDialog(lowerPart, "Advertising", {980, 540}, Hue::Orange);
-    BuildAdTestPanel(Widgets::AddGroup(card, "Body", Place::Bottom(246, {940, 400})));
+    Node& body = Widgets::AddGroup(card, "Body", Place::Bottom(236, {940, 400}));
+    body.SetLocalScale(Vec3(Widgets::kFormWidth / Widgets::RectOf(body).Size().x));
+    BuildAdTestPanel(body);
 }
 }  // namespace
 

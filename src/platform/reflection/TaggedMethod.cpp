@@ -8,28 +8,19 @@ std::vector<const TaggedMethod*>& DeclaredMethods() {
     static std::vector<const TaggedMethod*> methods;
     return methods;
 }
-
-std::string_view WithoutTemplateArguments(std::string_view spelling) {
-    int depth = 0;
-    while (spelling.ends_with('>') || (depth > 0 && !spelling.empty())) {
-        depth += int(spelling.back() == '>') - int(spelling.back() == '<');
-        spelling.remove_suffix(1);
-    }
-    return spelling;
-}
 }  // namespace
 
-TaggedMethod::TaggedMethod(const Class& owner, std::string_view spelling, bool isVoid, std::vector<Parameter> declared,
+TaggedMethod::TaggedMethod(const Class& owner, Spelling spelling, bool isVoid, std::vector<Parameter> declared,
                            Binder binder, std::vector<std::shared_ptr<const Attribute>> tags)
-    : returnsVoid(isVoid),
+    : name(spelling.signature),
+      returnsVoid(isVoid),
       parameters(std::move(declared)),
       declaringClass(owner),
       bind(binder),
       attributes(std::move(tags)) {
-    spelling.remove_suffix(1);
-    isGeneric = spelling.ends_with('>');
-    name = WithoutTemplateArguments(spelling);
+    name.remove_suffix(1);
     name.remove_prefix(name.rfind(':') + 1);
+    isGeneric = TypeName(spelling.constant).find("::" + std::string(name) + "<") != std::string::npos;
     DeclaredMethods().push_back(this);
 }
 

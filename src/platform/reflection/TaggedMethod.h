@@ -65,10 +65,17 @@ private:
         void (*throwPointer)();
         bool (*catchesPointerOf)(const Class&);
     };
+    // How the compiler writes the method.
+    struct Spelling {
+        // Ends in "Method = &Class::Name]".
+        std::string_view signature;
+        // Of a type whose name holds the method's, with its template arguments if it has any.
+        const std::type_info& constant;
+    };
     using Binder = Delegate (*)(Object&);
 
-    TaggedMethod(const Class& owner, std::string_view spelling, bool isVoid, std::vector<Parameter> declared,
-                 Binder binder, std::vector<std::shared_ptr<const Attribute>> tags);
+    TaggedMethod(const Class& owner, Spelling spelling, bool isVoid, std::vector<Parameter> declared, Binder binder,
+                 std::vector<std::shared_ptr<const Attribute>> tags);
 
     template <class T>
     static const Class& ClassOf() {
@@ -88,10 +95,9 @@ private:
         return kClass;
     }
 
-    // Ends in "Method = &Class::Name]", or in "Method = &Class::Name<Arguments>]".
     template <auto Method>
     static auto SpellingOf() {
-        return std::string_view(__PRETTY_FUNCTION__);
+        return Spelling{__PRETTY_FUNCTION__, typeid(std::integral_constant<decltype(Method), Method>)};
     }
 
     template <class... Args>

@@ -76,7 +76,7 @@ Font::Font(const std::filesystem::path& file) {
     emsPerUnit = 1.0f / face->units_per_EM;
     kerning = KerningTable(PositioningTable(face.get()));
     glyphs.resize(face->num_glyphs);
-    glyphs[kMissingGlyph] = Render(kMissingGlyph).value_or(Glyph{});
+    glyphs[kMissingGlyph] = Render(FT_Get_Char_Index(face.get(), '?')).value_or(Glyph{});
     FT_Load_Char(face.get(), 'H', FT_LOAD_NO_SCALE);
     capitalHeight = float(face->glyph->metrics.horiBearingY) * emsPerUnit;
 }

@@ -26,7 +26,7 @@ public:
     // Loads the host's font at the first call, and throws if it cannot. An asset: it outlasts the launch.
     static Font& Get();
 
-    // A character that the font lacks, or that the atlas has no room for, gets the font's sign for a missing one.
+    // A character that the font lacks, or that the atlas has no room for, is drawn as a question mark.
     const Glyph& GlyphOf(char32_t character);
     float Kerning(const Glyph& left, const Glyph& right) const;
     float CapitalHeight() const { return capitalHeight; }

@@ -9,23 +9,20 @@
 namespace {
 PerLaunch<std::vector<Ref<Canvas>>> createdCanvases;
 PerLaunch<std::vector<Canvas*>> runningCanvases;
-
-// A minimised window may have no size.
-Vec2 ScreenPixels() { return glm::max(Input::ScreenSize(), Vec2(1)); }
 }  // namespace
 
 float Canvas::PixelsPerUnit() {
-    const Vec2 fit = ScreenPixels() / kDesignSize;
+    const Vec2 fit = Input::ScreenSize() / kDesignSize;
     return std::min(fit.x, fit.y);
 }
 
 Rect Canvas::Area() {
-    const Vec2 half = ScreenPixels() / (2 * PixelsPerUnit());
+    const Vec2 half = Input::ScreenSize() / (2 * PixelsPerUnit());
     return {-half, half};
 }
 
 Transform Canvas::ToScreen(const Node& node) {
-    return Transform{.position = {ScreenPixels() / 2.0f, 0}, .scale = Vec3(PixelsPerUnit())} * node.World();
+    return Transform{.position = {Input::ScreenSize() / 2.0f, 0}, .scale = Vec3(PixelsPerUnit())} * node.World();
 }
 
 Vec2 Canvas::FromScreen(const Node& node, Vec2 screenPosition) { return ToScreen(node).Unapply({screenPosition, 0}); }

@@ -25,7 +25,7 @@ void UiPointer::Update() {
         Press(position);
     } else if (Input::PointerHeld()) {
         Drag(position);
-    } else if (Input::PointerReleased() || Input::PointerCancelled()) {
+    } else if (Input::PointerReleased()) {
         Release(position, Input::PointerCancelled());
     } else if (position != lastPosition) {
         hovered = Nearest<Control>(Ui::HitTest(position));
