@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kMonumentFogStrength = 0.3f;
+constexpr float kMonumentFogStrength = 0.2f;
 
 const Environment& DesignOf(EnvType type) {
     switch (type) {

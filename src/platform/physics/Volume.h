@@ -16,10 +16,10 @@ struct Bounds {
         max = glm::max(max, other.max);
     }
 
-    // The track runs along z, so that axis decides most often.
+    // One branch, not six: which axis parts two boxes is hard to predict.
     bool Touches(const Bounds& other) const {
-        return min.z <= other.max.z && other.min.z <= max.z && min.x <= other.max.x && other.min.x <= max.x &&
-               min.y <= other.max.y && other.min.y <= max.y;
+        const Vec3 gap = glm::max(min - other.max, other.min - max);
+        return std::max(std::max(gap.x, gap.y), gap.z) <= 0;
     }
 };
 
@@ -34,7 +34,8 @@ struct Volume {
     Bounds GetBounds() const { return {centre - Reach(), centre + Reach()}; }
 
     bool Touches(const Volume& other) const {
-        const Vec3 gap = glm::max(glm::abs(centre - other.centre) - halfCore - other.halfCore, kZero);
+        const Vec3 apart = Magnitudes(centre - other.centre) - halfCore - other.halfCore;
+        const Vec3 gap = (apart + Magnitudes(apart)) * 0.5f;  // What is positive of it.
         const float radii = radius + other.radius;
         return glm::dot(gap, gap) <= radii * radii;
     }
@@ -46,5 +47,8 @@ struct Volume {
     Vec3 SurfaceNearest(Vec3 point) const;
 
 private:
+    // Unlike glm::abs and glm::max this compiles without branches, which here would be unpredictable.
+    static Vec3 Magnitudes(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+
     Vec3 CoreNearest(Vec3 point) const { return glm::clamp(point, centre - halfCore, centre + halfCore); }
 };

@@ -128,7 +128,7 @@ void Balloon(MeshBuilder& mesh, Vec3 position, float scale, Color color) {
 
 void Heavens(MeshBuilder& mesh, RandomStream& random) {
     Clouds(mesh, random, kWhite, kFog);
-    Balloon(mesh, {-22, 11, 88}, 1.8f, Color::Hex(0xFF8FA3));
+    Balloon(mesh, {-19, 10.5f, 88}, 1.8f, Color::Hex(0xFF8FA3));
     Balloon(mesh, {27, 5.5f, 86}, 1.3f, Color::Hex(0xFFD25E));
 }
 
@@ -183,8 +183,8 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
         for (const Vec3& foot : {Vec3(6.4f, 0, 0), Vec3(7.6f, 0, 3.5f), Vec3(7.2f, 0, 7.5f)}) {
             ShadedTree(mesh, random, foot, kBlossom);
         }
-        for (const float z : {14.0f, 18.4f, 27.0f, 31.4f}) Townhouse(mesh, random, {10, 0, z});
-        for (const float z : {12, 17, 22, 28}) ShadedTree(mesh, random, {5.8f, 0, z}, kHedge);
+        for (const float z : {14, 19, 28}) Townhouse(mesh, random, {10, 0, z});
+        for (const float z : {12, 18, 25}) ShadedTree(mesh, random, {5.8f, 0, z}, kHedge);
     });
 }
 

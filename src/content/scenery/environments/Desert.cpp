@@ -12,6 +12,7 @@ constexpr Color kSand = Color::Hex(0xF4C45E);
 constexpr Color kSlab = Color::Hex(0xE3C596);
 constexpr Color kSandstone = Color::Hex(0xF5D9A0);
 constexpr Color kRedRock = Color::Hex(0xD58A4E);
+constexpr Color kFarRange = Color::Hex(0xC98A9A);
 constexpr Color kTurquoise = Color::Hex(0x2BBDB8);
 constexpr Color kGold = Color::Hex(0xFFD23C);
 constexpr Color kFronds = Color::Hex(0x4DB548);
@@ -113,8 +114,8 @@ void Roadside(MeshBuilder& mesh, int plot, RandomStream& random) {
 }
 
 void Horizon(MeshBuilder& mesh, RandomStream& random) {
-    Across(random, 24, 0, [&](float x) { Hill(mesh, {x, 0, 124}, {26, random.Range(6, 10), 12}, kRedRock); });
-    Across(random, 17, 14, [&](float x) {
+    Across(random, 24, 0, [&](float x) { Hill(mesh, {x, 0, 124}, {26, random.Range(3, 6), 12}, kFarRange); });
+    Across(random, 17, 27, [&](float x) {
         Hill(mesh, {x, 0, random.Range(94, 104)}, {16, random.Range(3.5f, 6), 9}, Color::Hex(0xF0A840));
     });
 }
