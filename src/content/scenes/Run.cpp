@@ -40,7 +40,7 @@ namespace {
 
 // Behind the camera's view on the tallest screens, and too deep to be stepped over.
 constexpr Vec3 kRecyclerSize{4 * TrackRules::kRoadHalfWidth, 4, 4};
-constexpr float kRecyclerZ = -12;
+constexpr float kRecyclerZ = -14;
 
 void BuildEconomy() {
     auto& economy = Node::Create("GameManager").Add<GameManager>();

@@ -20,7 +20,7 @@ void RewardedAdButton::Start() {
     _myDefaultAdIconColor = adIconImage->color;
     _myDefaultAdIconSprite = adIconImage->sprite;
     _recheckingTimer = recheckingTime;
-    _loadingAdIconSprite = AdsManager::Settings().adLoadingIcon;
+    if (AdsManager::Instance) _loadingAdIconSprite = AdsManager::Settings().adLoadingIcon;
     _adIconRT = adIconImage->GetNode().Get<UiRect>();
     _adIconDefaultRotation = _adIconRT->GetNode().LocalRotation();
     adIconImage->preserveAspect = true;
@@ -61,7 +61,8 @@ void RewardedAdButton::EnableAdLoadingIcon() {
 
 void RewardedAdButton::CheckAdAvailability() {
     if (!AdsManager::CanCheckAdButtonAdAvailability || !_canShowLoadingIcon) return;
-    _adAvailable = QB_Extensions::InternetAvailable() && AdsManager::Instance && AdsManager::Instance->RewardedAdAvailable();
+    _adAvailable =
+        QB_Extensions::InternetAvailable() && AdsManager::Instance && AdsManager::Instance->RewardedAdAvailable();
     if (_adAvailable) {
         ShowDefaultIcon();
     } else {

@@ -23,7 +23,7 @@ using PoolLists = WorldTest;
 
 // Bullet kills, contacts, breaks, gains and losses; nothing that is made afresh, as monsters and prizes are.
 constexpr const char* kBusyLevel = R"({
-    "gateDatas": [{"gate_Id": 1, "type": "Full", "gates": [90]}, {"gate_Id": 2, "type": "Gate_2", "gates": [9, -3]},
+    "gateDatas": [{"gate_Id": 1, "type": "Full", "gates": [140]}, {"gate_Id": 2, "type": "Gate_2", "gates": [30, -3]},
                   {"gate_Id": 3, "type": "Gate_3", "gates": [4, -2, 4]}],
     "layout": {"moveSpeed": 8, "obstacles": [
         {"z": 10, "obstacle": "Gate", "gate_Id": 1}, {"z": 20, "obstacle": "AiSolider", "Hits": 2, "columns": 5, "rows": 4},
