@@ -1,6 +1,7 @@
 // The creation of the AdsManager and the sequence that starts the outside kits. Whatever a kit does, the sequence ends
 // and the loading screen is released: every wait is bounded, and without internet the start is put off.
 
+#include "monetization/PersistentSingleton.h"
 #include "monetization/QB_Extensions.h"
 #include "monetization/ads/AdNetworkAdmob.h"
 #include "monetization/ads/AdNetworkAppLovin.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/kits/Kits.h"
 
@@ -28,13 +28,7 @@ constexpr float kPauseBeforeCompletion = 0.5f;
 }  // namespace
 
 void AdsManager::OnCreate() {
-    if (Instance) {
-        SetEnabled(false);
-        GetNode().Destroy();
-        return;
-    }
-    Instance = this;
-    Scenes::KeepAcrossLoads(GetNode());
+    if (!BecomePersistentSingleton(*this)) return;
 
     if (!adsSettings) {
         Log::Error("Ads Settings Reference not Found");

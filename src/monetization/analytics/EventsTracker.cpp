@@ -5,13 +5,13 @@
 
 #include "ab_testing/AbTestListener.h"
 #include "game/data/Prefs_Manager.h"
+#include "monetization/PersistentSingleton.h"
 #include "monetization/QB_Extensions.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/analytics/FirebaseManager.h"
 #include "platform/android/Android.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/Scenes.h"
 #include "platform/kits/AttributionKit.h"
 #include "platform/kits/KitReport.h"
 #include "platform/kits/Kits.h"
@@ -69,15 +69,7 @@ void PreWarmUserAgent() {
 
 // --- Start-up
 
-void EventsTracker::OnCreate() {
-    if (Instance) {
-        SetEnabled(false);
-        GetNode().Destroy();
-        return;
-    }
-    Instance = this;
-    Scenes::KeepAcrossLoads(GetNode());
-}
+void EventsTracker::OnCreate() { BecomePersistentSingleton(*this); }
 
 void EventsTracker::Start() { AbTestListener::OnAbTestFetched->Bind(*this, &EventsTracker::CheckingForAbTest); }
 
