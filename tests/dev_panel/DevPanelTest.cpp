@@ -135,6 +135,11 @@ TEST_F(DevPanel, EnumRowsExecuteEveryChoiceAndKeepNone) {
     game.Wait(0.1);
     EXPECT_FALSE(game.IsShown("Wild"));
     EXPECT_EQ(calls->size(), 3);
+
+    game.Tap("Feel");
+    Scenes::LoadAsync(1, LoadMode::Additive);
+    game.Wait(0.1);
+    EXPECT_FALSE(game.IsShown("Wild")) << "a list goes with its row";
 }
 
 TEST_F(DevPanel, ShowsOneTabAtATimeAndIsRebuiltAfterALoad) {
