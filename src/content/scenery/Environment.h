@@ -24,8 +24,8 @@ struct Environment {
     // Clouds and lights behind the horizon, drawn in just the colours given.
     void (*heavens)(MeshBuilder& mesh, RandomStream& random);
 
-    // The landmark, and the grounds around it, which take the place of the roadside. Above a height of 9 it would be
-    // behind the progress bar.
+    // The landmark, and the grounds around it, which take the place of the roadside. Above a height of about 8 it would
+    // be behind the progress bar.
     void (*monument)(MeshBuilder& mesh, RandomStream& random);
     void (*grounds)(MeshBuilder& mesh, RandomStream& random);
 

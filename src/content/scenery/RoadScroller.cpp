@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kLoopLength = kStretchCount * kStretchLength;
 // A stretch that starts here has left even the tallest screen.
-constexpr float kNearestZ = -17;
+constexpr float kNearestZ = -18;
 constexpr float kFarthestZ = kNearestZ + kLoopLength;
 constexpr float kFadeInLength = 9;
 

@@ -5,7 +5,7 @@ void ColliderSet::Add(Collider& collider, std::uint64_t serial) {
     members.push_back({&collider, serial});
 }
 
-void ColliderSet::CaptureAll() {
+void ColliderSet::ForgetVolumes() {
     // Order does not matter here, so the last member fills each gap.
     for (std::size_t i = members.size(); i-- > 0;) {
         if (members[i].collider) continue;
@@ -15,7 +15,6 @@ void ColliderSet::CaptureAll() {
     }
     volumes.clear();
     bounds = {};
-    CaptureNewcomers();
 }
 
 void ColliderSet::CaptureNewcomers() {

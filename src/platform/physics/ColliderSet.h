@@ -20,12 +20,12 @@ public:
     // The collider is a member.
     std::uint64_t SerialOf(const Collider& collider) const { return members[collider.place].serial; }
 
-    // Forgets those that have left, and takes the volumes of the others anew.
-    void CaptureAll();
+    // Drops those that have left, and makes newcomers of the others.
+    void ForgetVolumes();
     // Takes the volumes of those that have none yet.
     void CaptureNewcomers();
 
-    std::size_t Size() const { return volumes.size(); }
+    std::size_t Size() const { return members.size(); }
     const Bounds& GetBounds() const { return bounds; }
 
     // Calls `visit` with every captured member and its volume.

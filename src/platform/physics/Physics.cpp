@@ -38,6 +38,6 @@ int Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers, std::spa
     return int(count);
 }
 
-void Physics::BeginStep() { PhysicsWorld::Current().CaptureAll(~LayerMask{0}); }
+void Physics::BeginStep() { PhysicsWorld::Current().BeginStep(); }
 
 void Physics::DeliverTriggers() { triggers->Deliver(PhysicsWorld::Current()); }

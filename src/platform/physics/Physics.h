@@ -12,7 +12,8 @@ struct SweepHit {
 };
 
 // Overlaps and one sweep; there are no dynamics. During a physics step, queries see colliders where their nodes stood
-// when it began (one enabled since, where it stands at the first query after), and never one that is switched off.
+// when it began, and never one that is switched off. One enabled since, or on a layer that no query has named before,
+// is seen where it stands at the first query.
 namespace Physics {
 
 // Every launch begins with no two layers meeting. Queries go by their own mask instead.

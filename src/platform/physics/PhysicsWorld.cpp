@@ -19,15 +19,25 @@ bool PhysicsWorld::StillRuns(const Collider& collider, std::uint64_t serial) con
     return collider.IsRunning() && sets[collider.GetLayer()].SerialOf(collider) == serial;
 }
 
-void PhysicsWorld::CaptureAll(LayerMask layers) {
-    ForEachLayer(layers & occupied, [this](Layer layer) {
-        sets[layer].CaptureAll();
-        if (sets[layer].Size() == 0) occupied &= ~MaskOf(layer);
-    });
-    withNewcomers &= ~layers;
+void PhysicsWorld::BeginStep() {
+    ForgetVolumes(occupied);
+    CaptureNewcomers(queried);
 }
 
-void PhysicsWorld::CaptureNewcomers() {
-    ForEachLayer(withNewcomers, [this](Layer layer) { sets[layer].CaptureNewcomers(); });
-    withNewcomers = 0;
+void PhysicsWorld::CaptureAll(LayerMask layers) {
+    ForgetVolumes(layers);
+    CaptureNewcomers(layers);
+}
+
+void PhysicsWorld::ForgetVolumes(LayerMask layers) {
+    ForEachLayer(layers & occupied, [this](Layer layer) {
+        sets[layer].ForgetVolumes();
+        if (sets[layer].Size() == 0) occupied &= ~MaskOf(layer);
+    });
+    withNewcomers |= layers & occupied;
+}
+
+void PhysicsWorld::CaptureNewcomers(LayerMask layers) {
+    ForEachLayer(layers & withNewcomers, [this](Layer layer) { sets[layer].CaptureNewcomers(); });
+    withNewcomers &= ~layers;
 }

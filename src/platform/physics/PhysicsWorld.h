@@ -24,20 +24,25 @@ public:
     LayerMask Occupied() const { return occupied; }
     ColliderSet& SetOf(Layer layer) { return sets[layer]; }
 
+    // Captures the layers that queries have asked about so far. The others can wait until somebody looks.
+    void BeginStep();
     void CaptureAll(LayerMask layers);
 
     // As ColliderSet::ForEachTouching; an answer of false skips the rest of that layer.
     template <class Visit>
     void ForEachTouching(const Volume& probe, LayerMask layers, Visit visit) {
-        if (withNewcomers != 0) CaptureNewcomers();
+        queried |= layers;
+        if ((withNewcomers & layers) != 0) CaptureNewcomers(layers);
         ForEachLayer(layers & occupied, [&](Layer layer) { sets[layer].ForEachTouching(probe, visit); });
     }
 
 private:
-    void CaptureNewcomers();
+    void ForgetVolumes(LayerMask layers);
+    void CaptureNewcomers(LayerMask layers);
 
     std::array<ColliderSet, kLayerCount> sets;
     LayerMask occupied = 0;
     LayerMask withNewcomers = 0;
+    LayerMask queried = 0;
     std::uint64_t lastSerial = 0;
 };

@@ -165,7 +165,7 @@ void LatticeFace(MeshBuilder& mesh) {
 }
 
 void LatticeTower(MeshBuilder& mesh, RandomStream&) {
-    At(mesh, {0, 0.24f, 3}, 0.8f, 0, [&] {
+    At(mesh, {0, 0.24f, 3}, 0.73f, 0, [&] {
         for (const float yaw : {0, 90, 180, 270}) At(mesh, kZero, 1, yaw, [&] { LatticeFace(mesh); });
         const Vec2 decks[] = {{2.4f, 4.3f}, {4.85f, 2.5f}, {9.6f, 0.9f}};  // height and width
         for (const Vec2& deck : decks) {

@@ -137,7 +137,7 @@ void Pyramid(MeshBuilder& mesh, Vec3 foot, float height, int courses) {
 }
 
 void Pyramids(MeshBuilder& mesh, RandomStream&) {
-    Pyramid(mesh, {0, 0, 9.4f}, 8.8f, 11);
+    Pyramid(mesh, {0, 0, 8.8f}, 8.1f, 11);
     Pyramid(mesh, {-9.5f, 0, 14}, 6.6f, 9);
     Pyramid(mesh, {9, 0, 11}, 5, 8);
 

@@ -136,9 +136,9 @@ void SteppedTower(MeshBuilder& mesh, RandomStream& random, Vec3 foot, Vec2 size,
 }
 
 void Skyline(MeshBuilder& mesh, RandomStream& random) {
-    SteppedTower(mesh, random, {0, 0.2f, 4}, {3, 8.7f}, Color::Hex(0x6F7FE0), kLamplight);
-    SteppedTower(mesh, random, {-3.5f, 0.2f, 5.5f}, {2.6f, 7.4f}, Color::Hex(0x9A5CCB), kNeonPink);
-    SteppedTower(mesh, random, {3.6f, 0.2f, 5}, {2.7f, 6.6f}, Color::Hex(0x3C8FCB), kNeonCyan);
+    SteppedTower(mesh, random, {0, 0.2f, 4}, {3, 7.9f}, Color::Hex(0x6F7FE0), kLamplight);
+    SteppedTower(mesh, random, {-3.5f, 0.2f, 5.5f}, {2.6f, 6.8f}, Color::Hex(0x9A5CCB), kNeonPink);
+    SteppedTower(mesh, random, {3.6f, 0.2f, 5}, {2.7f, 6.1f}, Color::Hex(0x3C8FCB), kNeonCyan);
     const Windows ribbons{{2, 0.24f}, {3, 0.6f}, kNeonCyan, kLamplight, 0.4f};
     for (const Vec3& block : {Vec3(-6.3f, 4.4f, 7), Vec3(6.4f, 5, 7.5f), Vec3(-4.4f, 2.6f, 2), Vec3(4.5f, 2, 2)}) {
         Building(mesh, random, {block.x, 0, block.z}, {2.2f, block.y, 2}, AnyWall(random), ribbons);

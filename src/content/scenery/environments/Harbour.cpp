@@ -28,19 +28,21 @@ void Ground(MeshBuilder& mesh) {
     Kerbs(mesh, 4.3f, kPaint);
     Strips(mesh, 4, 4.9f, kSeaY, Shade(kSea, 0.85f));
     Strips(mesh, 4.9f, kWorldEdge, kSeaY, kSea);
- mesh.Floor({0, kSeaY, 164}, {4 * kWorldEdge, 80}, kSea);
+    mesh.Floor({0, kSeaY, 164}, {4 * kWorldEdge, 80}, kSea);
 }
 
-void Road(MeshBuilder& mesh, RandomStream& random) {
-    Paving(mesh, random, {16.0f / 3, 0.625f}, 0.05f, kPlank, 0.045f);
-    }
+void Road(MeshBuilder& mesh, RandomStream& random) { Paving(mesh, random, {16.0f / 3, 0.625f}, 0.05f, kPlank, 0.045f); }
 
 void Railing(MeshBuilder& mesh) {
-Along(3, [&](float z) { mesh.Lathe({4.35f, kSeaY, z}, kUp, {{0, 0.19f, kTimber}, {1.4f, 0.19f, kTimber}, {1.58f, 0.19f, kPaint}}, 5,
-                       Omit::Bottom);
-            for (const float way : {-1.0f, 1.0f}) {
-                mesh.Cylinder({4.35f, 0.65f, z}, {4.35f, 0.38f, z + way * kStretchLength / 6}, 0.05f, 3,
-                              Color::Hex(0xF4E2B4), Omit::Ends); } }); }
+    Along(3, [&](float z) {
+        mesh.Lathe({4.35f, kSeaY, z}, kUp, {{0, 0.19f, kTimber}, {1.4f, 0.19f, kTimber}, {1.58f, 0.19f, kPaint}}, 5,
+                   Omit::Bottom);
+        for (const float way : {-1.0f, 1.0f}) {
+            mesh.Cylinder({4.35f, 0.65f, z}, {4.35f, 0.38f, z + way * kStretchLength / 6}, 0.05f, 3,
+                          Color::Hex(0xF4E2B4), Omit::Ends);
+        }
+    });
+}
 
 void Hull(MeshBuilder& mesh, Color color) {
     Patch(mesh, kUp * 0.03f, {0.95f, 1.9f}, kShallows);
@@ -107,7 +109,9 @@ void Ripples(MeshBuilder& mesh, RandomStream& random, int count) {
 }
 
 void Roadside(MeshBuilder& mesh, int plot, RandomStream& random) {
-    Railing(mesh); Ripples(mesh, random, 22); Lantern(mesh, {4.15f, kKerbY, 0}, 2.2f, kNavy);
+    Railing(mesh);
+    Ripples(mesh, random, 22);
+    Lantern(mesh, {4.15f, kKerbY, 0}, 2.2f, kNavy);
     Buoy(mesh, {random.Range(5.3f, 5.8f), kSeaY, 0.8f}, plot % 2 ? kSignalRed : kGold);
     if (plot % 2 == 0) Sailboat(mesh, {random.Range(11, 15), kSeaY, 2}, 1.2f, 70, kGold);
     switch (plot) {
@@ -190,7 +194,7 @@ void TorchBearer(MeshBuilder& mesh) {
 }
 
 void Statue(MeshBuilder& mesh, RandomStream& random) {
-    At(mesh, {0, 0.24f, 2.8f}, 0.88f, 0, [&] {
+    At(mesh, {0, 0.24f, 2.8f}, 0.8f, 0, [&] {
         for (const float yaw : {0, 45}) {
             At(mesh, kZero, 1, yaw, [&] {
                 mesh.TaperedBox(kZero, Vec2(5.6f), kUp * (0.8f + yaw / 1000), Vec2(5.2f), Shade(kGranite, 0.92f),
@@ -207,8 +211,8 @@ void Statue(MeshBuilder& mesh, RandomStream& random) {
 void Grounds(MeshBuilder& mesh, RandomStream& random) {
     Patch(mesh, {0, kSeaY + 0.05f, 3.4f}, {7.8f, 6.6f}, kShallows, 20);
     Plaza(mesh, {6.4f, 5.4f}, kGranite, kGrass);
- // The boardwalk ends here: behind the island it is covered with open sea.
- mesh.Floor({0, kKerbY + kPaintY, 59}, {9.4f, 110}, kSea);
+    // The boardwalk ends here: behind the island it is covered with open sea.
+    mesh.Floor({0, kKerbY + kPaintY, 59}, {9.4f, 110}, kSea);
     mesh.BothSides([&] {
         Flag(mesh, {2.9f, 0.24f, -0.5f}, 1.9f, kSignalRed);
         for (const Vec3& foot : {Vec3(5, 0.24f, 2.6f), Vec3(4.2f, 0.24f, 5.8f)}) {

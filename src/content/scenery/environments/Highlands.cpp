@@ -144,7 +144,7 @@ void Train(MeshBuilder& mesh, RandomStream& random) {
 }
 
 void IronBridge(MeshBuilder& mesh, RandomStream& random) {
-    At(mesh, kForward * 4.0f, 0.88f, 0, [&] {
+    At(mesh, kForward * 4.0f, 0.82f, 0, [&] {
         Block(mesh, kUp * 4.0f, {22, 0.5f, 2}, Shade(kBridgeIron, 0.75f));
         At(mesh, kUp * 4.5f, 1, 0, [&] { Train(mesh, random); });
         mesh.BothSides([&] {

@@ -110,7 +110,7 @@ void Heavens(MeshBuilder& mesh, RandomStream& random) {
 // Three wings that step back in turn, in a spiral up to the spire.
 void Needle(MeshBuilder& mesh, RandomStream&) {
     constexpr int kSetbacks = 9;
-    At(mesh, {0, 0.24f, 3.2f}, 0.8f, 0, [&] {
+    At(mesh, {0, 0.24f, 3.2f}, 0.73f, 0, [&] {
         for (int i = 0; i < kSetbacks; ++i) {
             const float reach = 1.9f - 0.66f * float(i / 3);
             const Vec3 foot = Euler({0, 60 + 120 * float(i), 0}) * kForward * reach;
