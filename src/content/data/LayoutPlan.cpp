@@ -104,10 +104,25 @@ void ReadSpawnerLists(JsonReader& json, LayoutPlan& layout, const LayoutContext&
     }
 }
 
+// Any monster's death sets the track moving, even under a boss that has just stopped it. With no landmark ahead, a run
+// whose boss had been carried past the squad would never end.
+void CheckBossStandsAlone(JsonReader& json, const LayoutPlan& layout) {
+    const float gap = kMonsterStop + layout.moveSpeed;
+    const float nearest = layout.FinalBoss()->z - gap;
+    const auto isNear = [&](const SpawnerPlan& spawner) {
+        return spawner.object.obstacle == HurdleType::AiMonster && spawner.z > nearest;
+    };
+    if (std::ranges::count_if(layout.WithMonsters(), isNear) > 1) {
+        json.Refuse(fmt::format("needs a landMark, or every other monster at least {} before the final boss", gap));
+    }
+}
+
 void CheckEnd(JsonReader& json, const LayoutPlan& layout) {
     const std::optional<float> length = layout.RunLength();
     if (!length) return json.Refuse("needs a landMark or a final boss");
-    if (layout.landMark && *layout.landMark <= layout.stoppingDistance) {
+    if (!layout.landMark) {
+        CheckBossStandsAlone(json, layout);
+    } else if (*layout.landMark <= layout.stoppingDistance) {
         json.Refuse("landMark", "must lie beyond the stoppingDistance");
     }
     if (*length > layout.moveSpeed * kLongestRunSeconds) {
@@ -122,13 +137,15 @@ static void Read(JsonReader& json, WavePlan& wave) {
     json.Required("obstacleDetail", wave.obstacleDetail);
 }
 
+const SpawnerPlan* LayoutPlan::FinalBoss() const {
+    const auto boss = std::ranges::find_if(WithMonsters(), &SpawnerPlan::IsFinalBoss);
+    return boss == WithMonsters().end() ? nullptr : &*boss;
+}
+
 std::optional<float> LayoutPlan::RunLength() const {
     std::optional<float> length;
     if (landMark) length = *landMark - stoppingDistance;
-    const std::vector<SpawnerPlan>& withMonsters = IsAllowToMove ? obstacles : BossSpawner;
-    if (const auto boss = std::ranges::find_if(withMonsters, &SpawnerPlan::IsFinalBoss); boss != withMonsters.end()) {
-        length = std::min(length.value_or(boss->z), boss->z - kMonsterStop);
-    }
+    if (const SpawnerPlan* boss = FinalBoss()) length = std::min(length.value_or(boss->z), boss->z - kMonsterStop);
     return length;
 }
 

@@ -28,6 +28,10 @@ struct WavePlan {
 
 // What a level's template is built from. Every z is the distance from the squad before the run.
 struct LayoutPlan {
+    // The list in which the monsters stand.
+    const std::vector<SpawnerPlan>& WithMonsters() const { return IsAllowToMove ? obstacles : BossSpawner; }
+    // Null if it has none.
+    const SpawnerPlan* FinalBoss() const;
     // How far the track runs until the final boss or the landmark stops it; empty if it has neither.
     std::optional<float> RunLength() const;
 
