@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kLeastOpacity = 1.0f / 255;
+// From here on a mesh dissolves, or it would stand as a pale shape before a backdrop that shows through the fog.
+constexpr float kDissolvingFog = 0.5f;
 
 MeshInstance MakeInstance(const Transform& placement, const Material& material) {
     const glm::mat3 turn = glm::mat3_cast(placement.rotation);
@@ -75,11 +77,12 @@ float DrawList::Visibility(Vec3 centre, float radius, float fogStrength) const {
 
 void DrawList::AddMesh(const Mesh& mesh, const Transform& placement, const Material& material) {
     const float volume = placement.scale.x * placement.scale.y * placement.scale.z;
-    const MeshInstance instance = MakeInstance(placement, material);
-    if (volume == 0 || instance.tint.a < kLeastOpacity || mesh.indices.empty()) return;
+    if (volume == 0 || mesh.indices.empty()) return;
 
     MeshUse& use = UseOf(mesh);
-    if (CanSee(use, instance)) use.instances[instance.tint.a < 1][volume < 0].push_back(instance);
+    MeshInstance instance = MakeInstance(placement, material);
+    instance.tint.a *= Presence(use, instance);
+    if (instance.tint.a >= kLeastOpacity) use.instances[instance.tint.a < 1][volume < 0].push_back(instance);
 }
 
 DrawList::MeshUse& DrawList::UseOf(const Mesh& mesh) {
@@ -100,16 +103,17 @@ DrawList::MeshUse& DrawList::UseOf(const Mesh& mesh) {
     return use;
 }
 
-bool DrawList::CanSee(const MeshUse& use, const MeshInstance& instance) const {
+float DrawList::Presence(const MeshUse& use, const MeshInstance& instance) const {
     const glm::mat3 axes(instance.axes[0], instance.axes[1], instance.axes[2]);
     const Vec3 centre = instance.position + axes * use.centre;
     const auto reachToward = [&](const Plane& plane) { return glm::dot(glm::abs(plane.normal * axes), use.halfSize); };
 
     for (const Plane& plane : frustum) {
-        if (plane.DistanceTo(centre) < -reachToward(plane)) return false;
+        if (plane.DistanceTo(centre) < -reachToward(plane)) return 0;
     }
     const float leastDepth = frustum[0].DistanceTo(centre) - reachToward(frustum[0]);
-    return leastDepth < (instance.fogStrength < 1 ? picture.view.farPlane : picture.atmosphere.fogEndDistance);
+    if (instance.fogStrength < 1) return leastDepth < picture.view.farPlane ? 1 : 0;
+    return InverseLerp(1, kDissolvingFog, picture.atmosphere.FogAt(leastDepth));
 }
 
 void DrawList::BatchMeshes() {

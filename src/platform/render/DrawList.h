@@ -106,7 +106,8 @@ private:
     void Clear();
     void CollectWorld(const View& view);
     MeshUse& UseOf(const Mesh& mesh);
-    bool CanSee(const MeshUse& use, const MeshInstance& instance) const;
+    // The share of its opacity that an instance keeps; 0 when it cannot be seen.
+    float Presence(const MeshUse& use, const MeshInstance& instance) const;
     void BatchMeshes();
     void SortQuads();
 

@@ -60,7 +60,8 @@ TEST_F(Drawing, LeavesOutOnlyWhatCannotBeSeen) {
     for (const auto& [what, position, scale, fogStrength, drawn] : cases) {
         thing.GetNode().SetLocal({.position = position, .scale = Vec3(scale)});
         thing.SetMaterial({.fogStrength = fogStrength});
-        EXPECT_EQ(!list.Collect().opaque.empty(), drawn) << what;
+        const Picture& picture = list.Collect();
+        EXPECT_EQ(picture.opaque.size() + picture.fading.size(), drawn) << what;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -11,7 +10,8 @@ class GlObject {
 public:
     GlObject() { Generate(1, &name); }
     ~GlObject() { Delete(1, &name); }
-    GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
 
     operator GLuint() const { return name; }
 

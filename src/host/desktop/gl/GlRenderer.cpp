@@ -1,5 +1,7 @@
 #include "host/desktop/gl/GlRenderer.h"
 
+#include <utility>
+
 #include "host/standins/Overlay.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/EffectSprites.h"

@@ -92,7 +92,7 @@ QuadPass::QuadPass(FrameCost& frameCost) : cost(frameCost), program(kVertexShade
     glBindVertexArray(0);
 
     program.Use();
-    program.Set("distancePerUv", TextureAtlas::kPageSize / (2 * GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm));
+    program.Set("distancePerUv", AtlasPage::kSide / (2 * GlyphAtlas::kReach * GlyphAtlas::kTexelsPerEm));
 }
 
 void QuadPass::SetUp(float canvasPixelsPerUnit) {

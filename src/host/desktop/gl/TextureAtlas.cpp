@@ -1,6 +1,7 @@
 #include "host/desktop/gl/TextureAtlas.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/render/Text.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 // Each sprite is framed by a copy of its edge, so that filtering never reaches a neighbour.
 constexpr int kFrame = 1;
-constexpr int kLargestSide = TextureAtlas::kPageSize - 2 * kFrame;
-constexpr int kChannels = 4;
+constexpr int kLargestSide = AtlasPage::kSide - 2 * kFrame;
+constexpr int kChannels = 4, kAlpha = 3;
 
 // Texels to a pixel. With more than one, an edge stays crisp wherever it falls; a large picture is not worth that.
 constexpr float kCrispDensity = 1.2f, kPlainDensity = 0.9f;
@@ -59,17 +60,11 @@ Bitmap ReadyToPack(Bitmap bitmap) {
     if (bitmap.pixels.empty()) return Blank(1, 1);
     for (std::size_t i = 0; i < bitmap.pixels.size(); i += kChannels) {
         std::uint8_t* pixel = &bitmap.pixels[i];
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        for (int channel = 0; channel < kAlpha; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[kAlpha] + 127) / 255;
     }
     while (std::max(bitmap.width, bitmap.height) > kLargestSide) bitmap = Halved(bitmap);
     return bitmap;
-}
-
-void Upload(const Bitmap& bitmap, const TextureAtlas::Region& region) {
-    const Vec2 corner = region.origin * float(TextureAtlas::kPageSize);
-    glBindTexture(GL_TEXTURE_2D, region.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
 }
 
 }  // namespace
@@ -94,14 +89,13 @@ TextureAtlas::Region TextureAtlas::Find(const Sprite& sprite, float pixelsPerUni
 
 TextureAtlas::Region TextureAtlas::UpdateGlyphs() {
     const GlyphAtlas& glyphs = GlyphAtlas::Current();
-    if (!glyphRegion) glyphRegion = Reserve(glyphs.size, glyphs.size);
+    if (!glyphPiece) glyphPiece = Reserve(glyphs.size, glyphs.size);
     if (std::exchange(glyphVersion, glyphs.version) != glyphs.version) {
         Bitmap bitmap = Blank(glyphs.size, glyphs.size);
-        std::uint8_t* pixel = bitmap.pixels.data();
-        for (const std::uint8_t distance : glyphs.texels) pixel = std::fill_n(pixel, kChannels, distance);
-        Upload(bitmap, *glyphRegion);
+        for (std::size_t i = 0; i < glyphs.texels.size(); ++i) bitmap.pixels[i * kChannels + kAlpha] = glyphs.texels[i];
+        glyphPiece->page->Write(glyphPiece->corner, bitmap);
     }
-    return *glyphRegion;
+    return glyphPiece->RegionOf(Vec2(glyphs.size), 0);
 }
 
 TextureAtlas::Painting& TextureAtlas::PaintingOf(const Sprite& sprite, float pixelsPerUnit) {
@@ -116,32 +110,19 @@ TextureAtlas::Painting& TextureAtlas::PaintingOf(const Sprite& sprite, float pix
 
 TextureAtlas::Region TextureAtlas::Pack(const Bitmap& bitmap) {
     const Bitmap framed = Framed(bitmap);
-    const Region whole = Reserve(framed.width, framed.height);
-    Upload(framed, whole);
-    constexpr float kInset = float(kFrame) / kPageSize;
-    return {whole.texture, whole.origin + kInset, whole.size - 2 * kInset};
+    const Piece piece = Reserve(framed.width, framed.height);
+    piece.page->Write(piece.corner, framed);
+    return piece.RegionOf(Vec2(bitmap.width, bitmap.height), kFrame);
 }
 
-TextureAtlas::Region TextureAtlas::Reserve(int width, int height) {
-    Shelf& shelf = ShelfFor(width, height);
-    const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
-    return {shelf.texture, Vec2(left, shelf.top) / float(kPageSize), Vec2(width, height) / float(kPageSize)};
+TextureAtlas::Piece TextureAtlas::Reserve(int width, int height) {
+    for (AtlasPage& page : pages) {
+        if (const auto corner = page.Reserve(width, height)) return {&page, *corner};
+    }
+    AtlasPage& page = pages.emplace_back();
+    return {&page, page.Reserve(width, height).value()};
 }
 
-TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
-    for (Shelf& shelf : shelves) {
-        const bool isSnug = height <= shelf.height && shelf.height <= 2 * height;
-        if (isSnug && shelf.usedWidth + width <= kPageSize) return shelf;
-    }
-
-    int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-    if (top + height > kPageSize) {
-        glBindTexture(GL_TEXTURE_2D, pages.emplace_back());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPageSize, kPageSize);
-        top = 0;
-    }
-    return shelves.emplace_back(Shelf{pages.back(), top, height});
+TextureAtlas::Region TextureAtlas::Piece::RegionOf(Vec2 texels, int inset) const {
+    return {page->Texture(), Vec2(corner + inset) / float(AtlasPage::kSide), texels / float(AtlasPage::kSide)};
 }

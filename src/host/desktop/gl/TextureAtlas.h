@@ -1,20 +1,18 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <map>
 #include <optional>
 
 #include "host/desktop/Worker.h"
-#include "host/desktop/gl/GlObject.h"
+#include "host/desktop/gl/AtlasPage.h"
 #include "platform/render/Sprite.h"
 
 // Paints sprites as they are needed and packs them beside the glyphs, with premultiplied alpha, so that one draw call
 // can show them all.
 class TextureAtlas {
 public:
-    // The least that every OpenGL ES 3 device offers.
-    static constexpr int kPageSize = 2048;
-
     struct Region {
         GLuint texture;
         // Of the sprite's top left corner, and from there to its bottom right.
@@ -38,22 +36,21 @@ private:
         std::array<std::optional<Region>, kMostHalvings + 1> regionByHalvings;
     };
 
-    // A row of a page, filled from the left.
-    struct Shelf {
-        GLuint texture;
-        int top, height;
-        int usedWidth = 0;
+    struct Piece {
+        AtlasPage* page;
+        glm::ivec2 corner;
+
+        // Of what lies `inset` texels inside it.
+        Region RegionOf(Vec2 texels, int inset) const;
     };
 
     Painting& PaintingOf(const Sprite& sprite, float pixelsPerUnit);
     Region Pack(const Bitmap& bitmap);
-    Region Reserve(int width, int height);
-    Shelf& ShelfFor(int width, int height);
+    Piece Reserve(int width, int height);
 
     std::map<std::pair<const Sprite*, float>, Painting> paintings;
-    std::optional<Region> glyphRegion;
+    std::optional<Piece> glyphPiece;
     std::optional<std::uint32_t> glyphVersion;
-    std::vector<GlTexture> pages;
-    std::vector<Shelf> shelves;
+    std::list<AtlasPage> pages;
     Worker painter;
 };
