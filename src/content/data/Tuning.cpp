@@ -1,6 +1,8 @@
 #include "content/data/Tuning.h"
 
+#include "content/models/EnemyModel.h"
 #include "content/templates/TrackRules.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Json.h"
 
 namespace {
@@ -8,6 +10,12 @@ namespace {
 constexpr float kRoadEdge = TrackRules::kRoadHalfWidth;
 // Nearer, bullets would fall short of a tower that has halted the track.
 constexpr float kShortestRange = 12;
+
+// A bullet notices a target from two radii ahead of it to one behind, and an enemy soldier is the thinnest there is.
+bool BulletsCanTunnel(const Tuning& tuning) {
+    const float closingSpeed = tuning.Bullet.moveSpeed * tuning.PlayerController.target.z + TrackRules::kTopSpeed;
+    return closingSpeed * Time::kFixedStep > 3 * tuning.Bullet.sphereRadius + 2 * EnemyModel::kRadius;
+}
 
 }  // namespace
 
@@ -31,8 +39,8 @@ void Read(JsonReader& json, Tuning::Soldier& soldier) {
 }
 
 void Read(JsonReader& json, Tuning::Shot& shot) {
-    json.Required("moveSpeed", shot.moveSpeed, 0.2, 2);
-    json.Required("sphereRadius", shot.sphereRadius, 0.25, 1);
+    json.Required("moveSpeed", shot.moveSpeed, 0.2, 10);
+    json.Required("sphereRadius", shot.sphereRadius, 0.05, 1);
 }
 
 void Read(JsonReader& json, Tuning::View& view) {
@@ -68,7 +76,9 @@ void Read(JsonReader& json, Tuning::EffectLimits& limits) {
 void Read(JsonReader& json, Tuning& tuning) {
     json.Required("PlayerController", tuning.PlayerController);
     json.Required("Solider", tuning.Solider);
-    json.Required("Bullet", tuning.Bullet);
+    if (json.Required("Bullet", tuning.Bullet) && BulletsCanTunnel(tuning)) {
+        json.Refuse("Bullet", "could pass through a target: lower its moveSpeed or raise its sphereRadius");
+    }
     json.Required("CameraController", tuning.CameraController);
     json.Required("GateSystem_Single", tuning.GateSystem_Single);
     json.Required("GateSystem_Double", tuning.GateSystem_Double);

@@ -16,17 +16,16 @@ constexpr float kScaleSpan = 0.9275f;
 
 void GateSystem_Double::SpawnGate(int gateID) {
     SplitGateSystem::SpawnGate(gateID);
-    rightScale.Reset(kStartShare);
-    leftScale.Reset(kStartShare);
-    Arrange();
+    ResetShares(kStartShare);
     MiddlePole.SetDeafult();
     ColorPole(MiddlePole, true);
 }
 
 void GateSystem_Double::SetScale() {
     Retarget(scaleStep, kShares);
-    const Gate& wider = rightScale.target >= leftScale.target ? *gateRight : *gateLeft;
+    const Gate& wider = rightGateTargetScale >= leftGateTargetScale ? *gateRight : *gateLeft;
     ColorPole(MiddlePole, wider.isPositive);
+    MiddlePole.PlayHitFlash();
 }
 
 void GateSystem_Double::FadePoles() {
@@ -35,14 +34,14 @@ void GateSystem_Double::FadePoles() {
 }
 
 void GateSystem_Double::ForEachPanel(const VisitPanel& visit) {
-    visit(*gateRight, rightScale);
-    visit(*gateLeft, leftScale);
+    visit(*gateRight, {rightScale, rightGateTargetScale, sR});
+    visit(*gateLeft, {leftScale, leftGateTargetScale, sL});
 }
 
 void GateSystem_Double::Arrange() {
-    ArrangePanel(*gateRight, rightScale.current, minXPolePos);
-    ArrangePanel(*gateLeft, leftScale.current, maxXPolePos);
-    MiddlePole.MoveTo(Lerp(minXPolePos, maxXPolePos, rightScale.current));
+    ArrangePanel(*gateRight, sR, minXPolePos);
+    ArrangePanel(*gateLeft, sL, maxXPolePos);
+    MiddlePole.MoveTo(Lerp(minXPolePos, maxXPolePos, sR));
 }
 
 void GateSystem_Double::ArrangePanel(Gate& gate, float share, float outerX) const {

@@ -13,8 +13,7 @@ constexpr float kSumTolerance = 0.000001f;
 
 void GateSystem_Tripple::SpawnGate(int gateID) {
     SplitGateSystem::SpawnGate(gateID);
-    ForEachPanel([](Gate&, Share& share) { share.Reset(kStartShare); });
-    Arrange();
+    ResetShares(kStartShare);
     middleLeftPole.SetDeafult();
     middleRightPole.SetDeafult();
     ColorInnerPoles();
@@ -22,7 +21,7 @@ void GateSystem_Tripple::SpawnGate(int gateID) {
 
 void GateSystem_Tripple::SetScale() {
     Retarget(scaleStep * 0.5f, kShares);
-    NormalizePrecisions(rightScale.target, middleScale.target, leftScale.target);
+    NormalizePrecisions(rightGateTargetScale, middleGateTargetScale, leftGateTargetScale);
     ColorInnerPoles();
 }
 
@@ -43,19 +42,19 @@ void GateSystem_Tripple::FadePoles() {
 }
 
 void GateSystem_Tripple::ForEachPanel(const VisitPanel& visit) {
-    visit(*gateRight, rightScale);
-    visit(*gateMiddle, middleScale);
-    visit(*gateLeft, leftScale);
+    visit(*gateRight, {rightScale, rightGateTargetScale, sR});
+    visit(*gateMiddle, {middleScale, middleGateTargetScale, sM});
+    visit(*gateLeft, {leftScale, leftGateTargetScale, sL});
 }
 
 void GateSystem_Tripple::Arrange() {
-    const float rightX = Lerp(minXPolePos, positionLimit, rightScale.current);
-    const float leftX = Lerp(maxXPolePos, -positionLimit, leftScale.current);
-    ArrangePanel(*gateRight, rightScale.current, rightX);
-    ArrangePanel(*gateMiddle, middleScale.current, rightX + leftX);
-    ArrangePanel(*gateLeft, leftScale.current, leftX);
-    middleRightPole.MoveTo(Lerp(minXPolePos, maxXPolePos, rightScale.current));
-    middleLeftPole.MoveTo(Lerp(maxXPolePos, minXPolePos, leftScale.current));
+    const float rightX = Lerp(minXPolePos, positionLimit, sR);
+    const float leftX = Lerp(maxXPolePos, -positionLimit, sL);
+    ArrangePanel(*gateRight, sR, rightX);
+    ArrangePanel(*gateMiddle, sM, rightX + leftX);
+    ArrangePanel(*gateLeft, sL, leftX);
+    middleRightPole.MoveTo(Lerp(minXPolePos, maxXPolePos, sR));
+    middleLeftPole.MoveTo(Lerp(maxXPolePos, minXPolePos, sL));
 }
 
 void GateSystem_Tripple::ArrangePanel(Gate& gate, float share, float x) const {

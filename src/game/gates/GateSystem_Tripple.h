@@ -26,5 +26,5 @@ private:
     void ColorInnerPoles();
     static void SetTextWidth(Gate& gate, float share);
 
-    Share middleScale;
+    float middleScale = 0, middleGateTargetScale = 0, sM = 0;
 };

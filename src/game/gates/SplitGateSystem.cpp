@@ -19,7 +19,7 @@ void SplitGateSystem::SpawnGate(int gateID) {
     scale = false;
 
     std::size_t record = 0;
-    ForEachPanel([&](Gate& gate, Share&) { gate.SetUpData(data->gates.at(record++)); });
+    ForEachPanel([&](Gate& gate, Share) { gate.SetUpData(data->gates.at(record++)); });
 
     leftPole.MoveTo(maxXPolePos);
     rightPole.MoveTo(minXPolePos);
@@ -41,7 +41,7 @@ void SplitGateSystem::FrameUpdate() {
 }
 
 void SplitGateSystem::OnTimerComplete() {
-    ForEachPanel([this](Gate& gate, Share&) {
+    ForEachPanel([this](Gate& gate, Share) {
         if (IsChosen(gate)) {
             gate.IncreaseCount();
             gate.PlayHitEffect();
@@ -57,11 +57,16 @@ bool SplitGateSystem::IsChosen(const Gate& gate) const { return gate.gateIndex =
 
 // --- Widths
 
+void SplitGateSystem::ResetShares(float startShare) {
+    ForEachPanel([startShare](Gate&, Share share) { share.current = share.target = share.working = startShare; });
+    Arrange();
+}
+
 void SplitGateSystem::Retarget(float lossOfOthers, ShareRange range) {
-    ForEachPanel([this, lossOfOthers](Gate& gate, Share& share) {
+    ForEachPanel([this, lossOfOthers](Gate& gate, Share share) {
         share.target = IsChosen(gate) ? share.current + scaleStep : share.current - lossOfOthers;
     });
-    ForEachPanel([range](Gate&, Share& share) { share.target = range.Clamp(share.target); });
+    ForEachPanel([range](Gate&, Share share) { share.target = range.Clamp(share.target); });
     lerpT = 0;
     scale = true;
 }
@@ -70,8 +75,9 @@ void SplitGateSystem::Retarget(float lossOfOthers, ShareRange range) {
 void SplitGateSystem::EaseShares() {
     lerpT += Time::Delta();
     scale = lerpT < 1;
-    ForEachPanel([this](Gate&, Share& share) {
-        share.current = scale ? Lerp(share.current, share.target, lerpT) : share.target;
+    ForEachPanel([this](Gate&, Share share) {
+        share.working = scale ? Lerp(share.current, share.target, lerpT) : share.target;
+        share.current = share.working;
     });
     Arrange();
 }
@@ -94,7 +100,7 @@ void SplitGateSystem::FadePoles() {
 }
 
 void SplitGateSystem::FadeAllGates(Gate& triggeredGate) {
-    ForEachPanel([&](Gate& gate, Share&) {
+    ForEachPanel([&](Gate& gate, Share) {
         if (&gate != &triggeredGate) gate.FadeOut();
     });
 }

@@ -32,20 +32,21 @@ public:
     float scaleStep = 0.05f;
 
 protected:
-    // The fraction of the group's width that a panel takes.
+    // One panel's fraction of the group's width: as it stands, what it eases toward, and what this frame is to show.
     struct Share {
-        void Reset(float share) { current = target = share; }
-
-        float current = 0;
-        float target = 0;
+        float& current;
+        float& target;
+        float& working;
     };
 
-    using VisitPanel = std::function<void(Gate&, Share&)>;
+    using VisitPanel = std::function<void(Gate&, Share)>;
     // From right to left.
     virtual void ForEachPanel(const VisitPanel& visit) = 0;
-    // Places the panels and the inner posts for the current shares.
+    // Places the panels and the inner posts for the working shares.
     virtual void Arrange() = 0;
 
+    // Gives every panel the same share at once.
+    void ResetShares(float startShare);
     bool IsChosen(const Gate& gate) const;
     // Aims every share at its next value, and starts them easing.
     void Retarget(float lossOfOthers, ShareRange range);
@@ -53,8 +54,8 @@ protected:
     // From the narrowest label at 0 to the widest at 1.
     static void SetLabelWidth(Gate& gate, float fraction);
 
-    Share rightScale;
-    Share leftScale;
+    float rightScale = 0, rightGateTargetScale = 0, sR = 0;
+    float leftScale = 0, leftGateTargetScale = 0, sL = 0;
 
 private:
     void EaseShares();

@@ -45,10 +45,12 @@ TEST_F(Tables, AnswerEmptyRecordsWithoutAMatch) {
     EXPECT_TRUE(tables.GetGateData(4).gates.empty());
 }
 
-TEST_F(Tables, RefuseTuningThatIsOutOfRangeOrMisspelt) {
-    PatchData("tuning.json", R"({"PlayerController": {"crowdLimit": 0}, "Monster": {"atackDelay": 1}})");
-    EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<DataError>(AllOf(
-                                        HasSubstr("tuning.json"), HasSubstr("crowdLimit"), HasSubstr("atackDelay"))));
+TEST_F(Tables, RefuseTuningThatIsOutOfRangeMisspeltOrLetsBulletsTunnel) {
+    PatchData("tuning.json",
+              R"({"PlayerController": {"crowdLimit": 0}, "Monster": {"atackDelay": 1}, "Bullet": {"moveSpeed": 6}})");
+    const auto namesAll =
+        AllOf(HasSubstr("tuning.json"), HasSubstr("crowdLimit"), HasSubstr("atackDelay"), HasSubstr("pass through"));
+    EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<DataError>(namesAll));
 }
 
 }  // namespace

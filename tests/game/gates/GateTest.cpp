@@ -4,6 +4,7 @@
 #include "game/gates/GateSystem_Double.h"
 #include "game/gates/GateSystem_Tripple.h"
 #include "platform/core/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
@@ -164,6 +165,12 @@ TEST_F(Gates, AreCrossedExactlyOnceAtAnySpeedThoughTheSquadWeavesAcrossTheSeam) 
             EXPECT_EQ(SquadSize(), 11) << speed << " " << weave;
         }
     }
+}
+
+TEST_F(Gates, CountOnceEachEvenWhileFading) {
+    Face("Gate_2", "5, 3");
+    for (int panel : {0, 0, 1, 1}) Squad().OnTriggerEnter(*Panel(panel).GetNode().Get<Collider>());
+    EXPECT_EQ(SquadSize(), 1 + 5 + 3);
 }
 
 TEST_F(Gates, ComeBackFromThePoolWithoutATraceOfTheirFade) {
