@@ -59,8 +59,8 @@ Label& AddSpendLabel(Node& wallet, const char* name, const Sprite& icon) {
 }  // namespace
 
 void AddLevelTitle(Node& canvas, UiManager& ui) {
-    ui.LevelTxt = AddLabel(canvas, "LevelTxt", Place::Top(84, {460, 100}), "", 88);
-    ui.levelName = AddLabel(canvas, "levelName", Place::Top(168, {460, 60}), "", 46);
+    ui.LevelTxt = AddLabel(canvas, "LevelTxt", Place::Top(84, {420, 100}), "", 88);
+    ui.levelName = AddLabel(canvas, "levelName", Place::Top(168, {420, 60}), "", 46);
 }
 
 void AddRunHud(Node& canvas, UiManager& ui) {

@@ -10,7 +10,7 @@ using namespace Widgets;
 const std::array<PackLook, 3> kPackLooks{{
     {PackType::StarterPack, "Starter pack", &Art::kGift, Hue::Blue, ShopPanel::kStarterPackDiamonds},
     {PackType::BumperPack, "Bumper pack", &Art::kDiamondChest, Hue::Purple, ShopPanel::kBumperPackDiamonds},
-    {PackType::RemoveAds, "Remove ads", &Art::kNoAds, Hue::Red, 0},
+    {PackType::RemoveAds, "Remove ads", &Art::kNoAds, Hue::Orange, 0},
 }};
 
 namespace {

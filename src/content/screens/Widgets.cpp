@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kLabelOutline = 0.1f;
 constexpr float kLabelDrop = 0.055f;
-constexpr Color kDimmed = Color::Hex(0x0C1238, 0.78f);
+constexpr Color kDimmed = Color::Hex(0x050C4A, 0.8f);
 constexpr float kDimSeconds = 0.2f;
 
 std::string IconName(const Sprite& sprite) { return sprite.name + "Icon"; }
