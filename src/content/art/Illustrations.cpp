@@ -47,7 +47,8 @@ void DrawBeatenSoldier(const Painter& p) {
 }
 
 void DrawEmblem(const Painter& p) {
-    for (const float degrees : {-68, 68, -46, 46, -23, 23, 0}) DrawBullet(p.At({0, -22}, 1, degrees).At({0, 56}, 0.42f));
+    for (const float degrees : {-68, 68, -46, 46, -23, 23, 0})
+        DrawBullet(p.At({0, -22}, 1, degrees).At({0, 56}, 0.42f));
     DrawSoldier(p.At({0, -13}, 0.86f));
 }
 
@@ -107,7 +108,8 @@ void DrawRoad(const Painter& picture) {
     DrawGate(Standing(p, -0.51f, 0.33f, 5.2f), kRed, minus);
     DrawGate(Standing(p, 0.51f, 0.33f, 5.2f), kGreen, minus | minus.Turned(90));
 
-    const Vec2 squad[] = {{0.22f, 0.61f}, {-0.02f, 0.66f}, {0.46f, 0.66f}, {-0.22f, 0.73f}, {0.21f, 0.73f}, {0.63f, 0.73f}};
+    const Vec2 squad[] = {{0.22f, 0.61f},  {-0.02f, 0.66f}, {0.46f, 0.66f},
+                          {-0.22f, 0.73f}, {0.21f, 0.73f},  {0.63f, 0.73f}};
     for (const Vec2& place : squad) {
         const Painter runner = Standing(p, place.x, place.y, 2.1f);
         runner.Fill(Shape::Stroke({{25, 122}, {25, 160}}, 9), Paint(kGold.light, kOrange.light.WithAlpha(0.3f)));
@@ -120,7 +122,8 @@ void DrawRoad(const Painter& picture) {
 void DrawHills(const Painter& p) {
     const Painter horizon = p.At({0, -80});
     for (const Vec2& hill : {Vec2(-560, 150), Vec2(-200, 96), Vec2(260, 120), Vec2(600, 156)}) {
-        horizon.Fill(Shape::Ellipse({hill.x, -60}, {300, hill.y + 60}), Paint(Color::Hex(0x8FD0F0), Color::Hex(0xC4ECF6)));
+        horizon.Fill(Shape::Ellipse({hill.x, -60}, {300, hill.y + 60}),
+                     Paint(Color::Hex(0x8FD0F0), Color::Hex(0xC4ECF6)));
     }
     for (const Vec2& hill : {Vec2(-420, 70), Vec2(430, 62)}) {
         horizon.Fill(Shape::Ellipse({hill.x, -60}, {400, hill.y + 60}), Color::Hex(0x93DDA0));
@@ -128,7 +131,8 @@ void DrawHills(const Painter& p) {
 }
 
 void DrawCloud(const Painter& p) {
-    const Shape puffs = Shape::Box({0, -36}, {290, 64}, 32) | Shape::Circle({-20, 4}, 62) | Shape::Circle({58, -12}, 46);
+    const Shape puffs =
+        Shape::Box({0, -36}, {290, 64}, 32) | Shape::Circle({-20, 4}, 62) | Shape::Circle({58, -12}, 46);
     p.Fill(puffs, Paint(kWhite, Color::Hex(0xDDF0FF)));
 }
 
@@ -137,7 +141,6 @@ void DrawCloud(const Painter& p) {
 namespace Art {
 
 const Sprite kEmblem = Painter::MakeSprite("Emblem", {600, 460}, DrawEmblem, 3.9f);
-const Sprite kSoldier = Painter::MakeIcon("Soldier", 300, DrawSoldier);
 const Sprite kBeatenSoldier = Painter::MakeIcon("BeatenSoldier", 440, DrawBeatenSoldier);
 const Sprite kRoad = Painter::MakeSprite("Road", kRoadSize, DrawRoad);
 const Sprite kHills = Painter::MakeSprite("Hills", {1440, 160}, DrawHills);

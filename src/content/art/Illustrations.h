@@ -7,8 +7,7 @@ namespace Art {
 
 // The game's badge, over its name.
 extern const Sprite kEmblem;
-// A soldier's head, ready and beaten.
-extern const Sprite kSoldier, kBeatenSoldier;
+extern const Sprite kBeatenSoldier;
 // A squad firing up a road. Its horizon is its top edge, and it is clear beside the road.
 extern const Sprite kRoad;
 // For along a horizon.

@@ -33,15 +33,19 @@ Node& AddResult(Node& panel, std::string_view title, Hue hue, const Sprite& pict
     return result;
 }
 
-// "Earned  (coin) 120". Answers the amount.
-Label& AddPlate(Node& result, Vec2 position, std::string_view caption, const Sprite& icon, std::string amountName) {
+struct Plate {
+    Node& node;
+    Label& amount;
+};
+
+Plate AddPlate(Node& result, Vec2 position, std::string_view caption, const Sprite& icon, std::string amountName) {
     Node& plate = AddImage(result, "Plate", Place::Middle(position, kPlateSize), &Art::ButtonUp(Hue::Paper)).GetNode();
     Node& face = AddGroup(plate, "Face", Place::Inside(36, Art::kButtonLip, 44, 0));
     AddIcon(face, icon, Place::At(Anchor::kLeft, {48, -2}, {96, 96}));
     AddText(face, "Caption", Place::Inside(112, 0, 290, 0), caption, 56).style.align = TextStyle::Align::Left;
     Label& amount = AddLabel(face, std::move(amountName), Place::Inside(340, 0, 0, 0), "0", 80, Palette::kGold.body);
     amount.style.align = TextStyle::Align::Right;
-    return amount;
+    return {plate, amount};
 }
 
 // --- The win animation
@@ -112,14 +116,16 @@ void AddConfetti(Node& result) {
 
 void AddFailPanel(Node& canvas, UiManager& ui) {
     ui.FailPanel = AddModal(canvas, "FailPanel");
-    Node& result = AddResult(*ui.FailPanel, "Squad down!", Hue::Red, Art::kBeatenSoldier, Palette::kRed.body.WithAlpha(0.4f));
-    ui.LevelFailReward = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "LevelFailReward");
+    Node& result =
+        AddResult(*ui.FailPanel, "Squad down!", Hue::Red, Art::kBeatenSoldier, Palette::kRed.body.WithAlpha(0.4f));
+    ui.LevelFailReward = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "LevelFailReward").amount;
 
     Node& buttons = AddGroup(result, "failpanelHolder");
     ui.failpanelHolder = buttons;
     AddRewardedButton(buttons, "OnClick2XBtn", Place::Middle({0, -340}, kMainButtonSize), "Double coins")
         .onClick.Bind(ui, &UiManager::OnClick2XBtn);
-    AddTextButton(buttons, "OnClickNextBtn", Place::Middle({0, -550}, {560, 160}), Hue::Green, "Try again", &Art::kReplay)
+    AddTextButton(buttons, "OnClickNextBtn", Place::Middle({0, -550}, {560, 160}), Hue::Green, "Try again",
+                  &Art::kReplay)
         .onClick.Bind(ui, &UiManager::OnClickNextBtn);
 }
 
@@ -127,15 +133,18 @@ void AddWinPanel(Node& canvas, UiManager& ui) {
     ui.WinPanel = AddModal(canvas, "WinPanel");
     Node& result = AddResult(*ui.WinPanel, "Victory!", Hue::Green, Art::kTrophy, Palette::kGold.body.WithAlpha(0.6f));
 
+    AddConfetti(result);
+    result.Find("Ribbon")->MoveToLastSibling();
+
     auto& earned = result.Add<EchoedText>();
     earned.source = ui.LevelFailReward;
-    earned.echo = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "WinEarnings");
-    ui.WinRevenueText = AddPlate(result, kLowerPlate, "Bonus", Art::kRevenue, "WinRevenueText");
+    earned.echo = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "WinEarnings").amount;
+    const Plate bonus = AddPlate(result, kLowerPlate, "Bonus", Art::kRevenue, "WinRevenueText");
+    ui.WinRevenueText = bonus.amount;
     AddRewardedButton(result, "OnClickWin2XBtn", Place::Middle({0, -510}, kMainButtonSize), "Double coins")
         .onClick.Bind(ui, &UiManager::OnClickWin2XBtn);
 
-    ui.WinPanelAnim = AddWinAnimation(result, *ui.WinRevenueText->GetNode().Parent()->Parent());
-    AddConfetti(result);
+    ui.WinPanelAnim = AddWinAnimation(result, bonus.node);
 }
 
 void AddCoinFlight(Node& canvas, UiManager& ui) {

@@ -17,8 +17,8 @@ namespace {
 constexpr float kHeaderHeight = 236;
 constexpr float kGap = 24;
 constexpr Vec2 kPackSize{1008, 256};
-constexpr Vec2 kDiamondCardSize{(kPackSize.x - kGap) / 2, 372};
-constexpr Place kDiamondButton = Place::Bottom(96, {kDiamondCardSize.x - 64, 124});
+constexpr Vec2 kDiamondCardSize{(kPackSize.x - kGap) / 2, 356};
+constexpr Place kDiamondButton = Place::Bottom(94, {kDiamondCardSize.x - 64, 124});
 
 struct PackEntry {
     const char* name;
@@ -48,8 +48,9 @@ Node& AddPack(Node& content, const PackLook& pack, const PackEntry& entry, UiMan
 Node& AddDiamondCard(Node& row, float side, int amount, const Sprite& picture) {
     const Place place = Place::Middle({side * (kDiamondCardSize.x + kGap) / 2, 0}, kDiamondCardSize);
     Node& card = AddImage(row, "Diamonds", place, &Art::ButtonUp(Hue::Paper)).GetNode();
-    AddGlowingPicture(card, picture, Anchor::kTop, {-104, -112}, 196, Palette::kCyan.body.WithAlpha(0.5f));
-    AddLabel(card, "Amount", Place::At(Anchor::kTop, {108, -112}, {210, 110}), std::to_string(amount), 104, Palette::kCyan.body);
+    AddGlowingPicture(card, picture, Anchor::kTop, {-104, -106}, 184, Palette::kCyan.body.WithAlpha(0.5f));
+    AddLabel(card, "Amount", Place::At(Anchor::kTop, {108, -106}, {210, 110}), std::to_string(amount), 104,
+             Palette::kCyan.body);
     return card;
 }
 
@@ -113,7 +114,8 @@ void AddRewardPopup(Node& canvas, UiManager& ui) {
     Node& dialog = AddDialog(*shop.RewardPanel, "Diamonds!", {820, 960}, Hue::Purple);
     AddShine(dialog, Place::Middle({0, 130}, {680, 680}), Palette::kCyan.body.WithAlpha(0.8f));
     shop.RewardIcon = AddImage(dialog, "RewardIcon", Place::Middle({0, 140}, Art::kOneDiamond.size), &Art::kOneDiamond);
-    shop.RewardText = AddLabel(dialog, "RewardText", Place::Middle({0, -160}, {600, 150}), "", 140, Palette::kCyan.body);
+    shop.RewardText =
+        AddLabel(dialog, "RewardText", Place::Middle({0, -160}, {600, 150}), "", 140, Palette::kCyan.body);
 
     shop.CloseBtn = AddGroup(dialog, "CloseBtn", Place::Middle({0, -340}, {520, 160}));
     Motions::Add(*shop.CloseBtn, Motions::PopIn());

@@ -106,7 +106,7 @@ public:
     // --- Nothing in the game calls these.
 
     void UpdateCoinUI(UpgradeType upgradeType, bool NotEnoughCoins);
-    // A developer's aid: more coins than anyone can spend.
+    // The developer's command "AdCoins": more coins than anyone can spend.
     void UpdateCash();
     static bool IsPointerOverUIObject();
 
