@@ -18,7 +18,8 @@ constexpr Vec2 kProgressPosition{0, -272};
 
 void AddProgress(Node& hud, UiManager& ui) {
     constexpr Vec2 kSize{UiManager::kProgressTravel, 42};
-    ui.LevelProgressFillBar = AddBar(hud, "LevelProgressFillBar", Anchor::kTop, kProgressPosition, kSize, Palette::kGreen.light);
+    ui.LevelProgressFillBar =
+        AddBar(hud, "LevelProgressFillBar", Anchor::kTop, kProgressPosition, kSize, Palette::kGreen.light);
     ui.levelPercText = AddLabel(hud, "levelPercText", Place::At(Anchor::kTop, kProgressPosition, {200, 50}), "0%", 38);
 
     const Place goal = Place::At(Anchor::kTop, kProgressPosition + Vec2(kSize.x / 2 + 34, -8), {112, 112});
@@ -46,8 +47,8 @@ Label& AddCounter(Node& wallet, const char* name, const Sprite& icon, float drop
     return AddLabel(counter, name, Place::Inside(66, 0, 18, 0), "0", 48);
 }
 
-Label& AddSpendLabel(Node& wallet, const char* name, const Sprite& icon) {
-    Node& spot = AddGroup(wallet, "Spend", Place::At(Anchor::kTopRight, {-180, -250}, {0, 0}));
+Label& AddSpendLabel(Node& wallet, const char* name, const Sprite& icon, float drop) {
+    Node& spot = AddGroup(wallet, "Spend", Place::At(Anchor::kTopRight, {-180, -drop}, {0, 0}));
     Label& label = AddLabel(spot, name, Place::Middle({0, 0}, {190, 60}), "", 50, Palette::kRed.light);
     label.style.align = TextStyle::Align::Right;
     AddIcon(label.GetNode(), icon, Place::At(Anchor::kRight, {34, 0}, {56, 56}));
@@ -79,6 +80,6 @@ void AddWallet(Node& canvas, UiManager& ui) {
     Node& wallet = AddGroup(canvas, "Wallet");
     ui.CoinText = {AddCounter(wallet, "CoinText", Art::kCoin, 72)};
     ui.DiamondText = {AddCounter(wallet, "DiamondText", Art::kDiamond, 164)};
-    ui.coinsDeductor = AddSpendLabel(wallet, "coinsDeductor", Art::kCoin);
-    ui.diamondsDeductor = AddSpendLabel(wallet, "diamondsDeductor", Art::kDiamond);
+    ui.coinsDeductor = AddSpendLabel(wallet, "coinsDeductor", Art::kCoin, 244);
+    ui.diamondsDeductor = AddSpendLabel(wallet, "diamondsDeductor", Art::kDiamond, 304);
 }

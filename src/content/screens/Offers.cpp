@@ -22,7 +22,8 @@ std::string NameFor(std::string_view operation, const PackLook& look) {
 }
 
 Label& AddCountdown(Node& dialog) {
-    Node& strip = AddImage(dialog, "Countdown", Place::Bottom(300, {360, 72}), &Art::kPill, Palette::kRed.body).GetNode();
+    Node& strip =
+        AddImage(dialog, "Countdown", Place::Bottom(300, {360, 72}), &Art::kPill, Palette::kRed.body).GetNode();
     AddIcon(strip, Art::kClock, Place::At(Anchor::kLeft, {30, 0}, {88, 88}));
     return AddLabel(strip, "TimerText", Place::Inside(80, 0, 24, 0), "", 46);
 }
@@ -47,7 +48,8 @@ IapPack& AddPanel(Node& holder, const PackLook& look, IapPackManager& offers) {
 }
 
 Node& AddMenuButton(Node& column, const PackLook& look, IapPack& pack, UiManager& ui) {
-    const auto [button, face] = AddButton(column, NameFor("OpenPack", look), Place::Middle({0, 0}, kMenuButtonSize), look.hue);
+    const auto [button, face] =
+        AddButton(column, NameFor("OpenPack", look), Place::Middle({0, 0}, kMenuButtonSize), look.hue);
     button.onClick.Bind(ui, &UiManager::PlayBtnClickSound);
     button.onClick.Bind(*ui.iapPackManager, &IapPackManager::OpenPack, look.type);
     Motions::Add(AddIcon(face, *look.picture, Place::Middle({0, 2}, {120, 120})).GetNode(), Motions::Wiggle());
@@ -63,7 +65,7 @@ Node& AddMenuButton(Node& column, const PackLook& look, IapPack& pack, UiManager
 
 // Its top stays where it is as buttons come and go.
 Node& AddButtonColumn(Node& menu) {
-    Node& column = AddGroup(menu, "Offers", Place::At(Anchor::kTopRight, {-108, -310}, {kMenuButtonSize.x, 0}));
+    Node& column = AddGroup(menu, "Offers", Place::At(Anchor::kTopRight, {-108, -346}, {kMenuButtonSize.x, 0}));
     RectOf(column).SetPivot(Anchor::kTop);
     column.Add<StackLayout>().spacing = 40;
     return column;
