@@ -87,6 +87,18 @@ TEST_F(Interstitials, OnlyTheFirstNetworksCloseIsNoticed) {
     }
 }
 
+TEST_F(Interstitials, AreReplacedAfterAFailureToShow) {
+    for (const AdSdkType network : kBothNetworks) {
+        settings.interstitialAdPriority = network;
+        StartAndLoad();
+        game.Wait(kGap);
+        ProfileOf(network).showing = KitProfile::Showing::Fails;
+        EXPECT_FALSE(Shows());
+        game.Wait(1);
+        EXPECT_TRUE(Ads().admob->HasInterstitial(false) && Ads().applovin->HasInterstitial(false));
+    }
+}
+
 TEST_F(Interstitials, PlayByThemselvesAfterTheGap) {
     settings.autoplayInterstitial = true;
     data.automaticInterstitial = {true, 2};
