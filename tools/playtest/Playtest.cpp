@@ -98,6 +98,7 @@ void Playtest::ThrowOnFault() {
 void Playtest::Step(double realSeconds) {
     phoneSeconds += realSeconds;
     GetHandset().Frame(realSeconds);
+    if (options.afterFrame) options.afterFrame();
     ThrowOnFault();
 }
 

@@ -29,6 +29,8 @@ struct PlaytestOptions {
     HostEventSink onEvent;
     // Off to measure allocations: sounds and vibrations are then not even put into words.
     bool reportsEvents = true;
+    // For whoever draws or measures every frame, whatever is playing.
+    std::function<void()> afterFrame;
 };
 
 // Runs the real game on a simulated clock of 60 frames a second with no display, and acts on it only as a player can.

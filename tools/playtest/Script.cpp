@@ -53,6 +53,9 @@ std::string_view Given(std::string_view text, std::string_view what) {
 
 }  // namespace
 
+Script::Script(Playtest& playtest, std::ostream& printTo, Camera takeShot)
+    : game(playtest), output(printTo), shoot(std::move(takeShot)), monkey(playtest, ~playtest.options.seed) {}
+
 void Script::Run(std::istream& lines) {
     std::string line;
     for (int number = 1; !game.GetHandset().GetDevice().quitRequested && std::getline(lines, line); ++number) {
@@ -76,6 +79,7 @@ void Script::RunLine(std::string_view command, std::string_view rest) {
     if (command == "suspend") return game.Suspend(Duration(rest));
     if (command == "online") return game.SetOnline(Count(rest, 1) == 1);
     if (command == "autoplay") return Bot(game).Autoplay(Count(rest));
+    if (command == "monkey") return monkey.Play(Count(rest));
     if (command == "show") return Show();
     if (command == "shot") return shoot(std::string(Given(rest, "a file")));
     throw PlaytestFailure("unknown command");

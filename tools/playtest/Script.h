@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class Playtest;
+#include "playtest/Monkey.h"
 
 // Plays a script, a command a line. Blank lines and lines that begin with # are skipped.
 class Script {
@@ -13,8 +13,7 @@ public:
     // Draws the current frame into a PNG file.
     using Camera = std::function<void(const std::string& file)>;
 
-    Script(Playtest& playtest, std::ostream& printTo, Camera takeShot)
-        : game(playtest), output(printTo), shoot(std::move(takeShot)) {}
+    Script(Playtest& playtest, std::ostream& printTo, Camera takeShot);
 
     // Throws a PlaytestFailure that names the line that failed. It ends early if the game is told to quit.
     void Run(std::istream& lines);
@@ -28,4 +27,5 @@ private:
     Playtest& game;
     std::ostream& output;
     Camera shoot;
+    Monkey monkey;
 };

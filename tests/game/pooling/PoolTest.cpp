@@ -13,7 +13,7 @@
 #include "game/squad/CoinEffect.h"
 #include "game/squad/HitVfx.h"
 #include "game/squad/Solider.h"
-#include "support/Allocations.h"
+#include "playtest/Allocations.h"
 #include "support/RunTest.h"
 
 namespace {

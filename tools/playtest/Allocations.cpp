@@ -1,10 +1,10 @@
-#include "support/Allocations.h"
+#include "playtest/Allocations.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace {
-thread_local std::size_t allocations = 0;
+thread_local std::int64_t allocations = 0;
 }  // namespace
 
 // The standard library builds its array forms on these.
@@ -22,8 +22,10 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
-std::size_t CountAllocations(const std::function<void()>& work) {
-    const std::size_t before = allocations;
+std::int64_t AllocationCount() { return allocations; }
+
+std::int64_t CountAllocations(const std::function<void()>& work) {
+    const std::int64_t before = allocations;
     work();
     return allocations - before;
 }
