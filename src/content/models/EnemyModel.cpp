@@ -7,6 +7,7 @@
 #include "content/models/Rig.h"
 #include "platform/core/Node.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/render/MeshRenderer.h"
 
 // Enemies face the camera, so the triangles go to their fronts.
 namespace {
@@ -135,10 +136,10 @@ Skin AddSkin(Node& enemy, std::string name, const Mesh& body, float scale) {
 
     Rig rig(skin, EnemyGraph());
     Node& hips = rig.AddJoint(figure, "Hips", {0, kHipHeight, 0});
-    hips.Add<BlobShadow>(Vec2{0.5f});
     rig.AddJoint(hips, "Body", kZero, body);
     rig.AddJoint(hips, "LeftLeg", {-kHipOffset, 0, 0}, MeshOf<AddLeg>());
     rig.AddJoint(hips, "RightLeg", {kHipOffset, 0, 0}, MeshOf<AddLeg>());
+    hips.Add<BlobShadow>(Vec2{0.5f}).caster = rig.AsSkin().renderer;
     return rig.AsSkin();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldLabel.h"
 
 namespace {
@@ -54,7 +55,7 @@ Skin AddSkin(Node& monster, const MonsterShape& shape) {
     rig.AddJoint(hips, "LeftLeg", kRight * -shape.hip.x, shape.leg);
     rig.AddJoint(hips, "RightLeg", kRight * shape.hip.x, shape.leg);
     rig.Attach(rig.AddJoint(rightArm, "Wrist", shape.hand), shape.weapon);
-    hips.Add<BlobShadow>(Vec2{2.2f, 1.7f});
+    hips.Add<BlobShadow>(Vec2{2.2f, 1.7f}).caster = rig.AsSkin().renderer;
 
     Event<>& blow = rig.GetAnimator().On(MonsterModel::kAttackHitEvent);
     blow.Bind(AddParticles(skin, "Shockwave", kWhereBlowsLand, kShockwave), &ParticleSystem::Play);

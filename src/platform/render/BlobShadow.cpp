@@ -3,6 +3,7 @@
 #include "platform/core/Node.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/EffectSprites.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 // Just above the road's markings.
@@ -17,7 +18,8 @@ void BlobShadow::Draw(DrawList& list) const {
     const Transform drawn = GetNode().Drawn();
     const Vec3 centre{drawn.position.x, kHeight, drawn.position.z};
     const Vec2 half = radii * glm::abs(Vec2(drawn.scale.x, drawn.scale.z)) * kSoftEdge;
-    const Color shade = kShade.WithAlpha(strength * list.Visibility(centre, std::max(half.x, half.y)));
+    const float fade = caster ? caster->DrawnMaterial().fade : 1;
+    const Color shade = kShade.WithAlpha(strength * fade * list.Visibility(centre, std::max(half.x, half.y)));
     if (shade.a <= 0) return;
 
     list.AddShadow({.corners = WorldQuad::Corners(centre, kRight * half.x, kForward * half.y),

@@ -3,6 +3,8 @@
 #include "platform/core/Math.h"
 #include "platform/render/Drawable.h"
 
+class Renderer;
+
 // A soft dark oval on the ground (y = 0) under its node.
 class BlobShadow final : public Drawable {
 public:
@@ -11,6 +13,8 @@ public:
     // Along world x and z.
     Vec2 radii;
     float strength = 0.3f;
+    // If set, the shadow fades with it.
+    Ref<Renderer> caster;
 
 private:
     void Draw(DrawList& list) const override;

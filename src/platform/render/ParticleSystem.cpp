@@ -15,6 +15,8 @@ using Shape = ParticleEffect::Shape;
 // A spark is this much narrower than its size, and as much longer as it flies in this time.
 constexpr float kSparkWidth = 0.45f;
 constexpr float kSparkStreakSeconds = 0.04f;
+// In the world, what shines has a white-hot core.
+constexpr float kCoreShare = 0.5f;
 // Particles on the ground lie just above the shadows.
 constexpr float kLeastHeight = 0.06f;
 
@@ -152,10 +154,16 @@ void ParticleSystem::DrawPicture(DrawList& list, Particle particle) const {
     const View& view = list.GetView();
     const glm::mat2x3 plane = effect->flat ? glm::mat2x3(kRight, kForward) : glm::mat2x3(view.Right(), view.Up());
     const Spread spread = SpreadOf(particle, effect->shape, particle.velocity * plane);
-    list.AddQuad({.corners = WorldQuad::Corners(particle.position, plane * spread.right, plane * spread.up),
-                  .bottomColor = particle.color,
-                  .topColor = particle.color,
-                  .sprite = &EffectSprites::ForParticle(effect->shape)});
+    const Vec3 right = plane * spread.right, up = plane * spread.up;
+    const auto addLayer = [&](float share, Color color) {
+        list.AddQuad({.corners = WorldQuad::Corners(particle.position, right * share, up * share),
+                      .bottomColor = color,
+                      .topColor = color,
+                      .sprite = &EffectSprites::ForParticle(effect->shape)});
+    };
+    addLayer(1, particle.color);
+    if (effect->shape == Shape::Glow || effect->shape == Shape::Star)
+        addLayer(kCoreShare, kWhite.WithAlpha(particle.color.a));
 }
 
 void ParticleSystem::DrawOnCanvas(CanvasList& list, const Transform& placement) const {
