@@ -24,10 +24,10 @@ constexpr int kMostGlances = 1800;
 constexpr int kMostPurchases = 200;
 
 // The controls that lead toward the menu, those that lie on top first.
-constexpr std::string_view kWaysBack[] = {
-    "CloseAd",        "AcceptConsent",  "PanelToggle.false",  "OnClickCloseRewardPanel",
-    "OnClickConsent", "CloseAllPacks",  "OnClickBackShopBtn", "OnClickSettingBackBtn",
-    "OnClickNextBtn", "OnClickHomeBtn", "OnClickPauseBtn"};
+constexpr std::string_view kWaysBack[] = {"CloseAd",           "AcceptConsent",           "EnableHandlerPanel.false",
+                                          "PanelToggle.false", "OnClickCloseRewardPanel", "OnClickConsent",
+                                          "CloseAllPacks",     "OnClickBackShopBtn",      "OnClickSettingBackBtn",
+                                          "OnClickNextBtn",    "OnClickHomeBtn",          "OnClickPauseBtn"};
 
 // At once and without insisting: the control may be on its way out.
 bool TapIfReachable(Playtest& game, std::string_view control) {
