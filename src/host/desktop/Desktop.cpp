@@ -68,9 +68,6 @@ void Desktop::Run() {
 }
 
 void Desktop::Paint() {
-    // The first picture should not wait for this.
-    if (framesPainted++ == 1) renderer->WarmUp();
-
     const double start = Now();
     renderer->Draw(handset->GetOverlay(), smoothing.IsOn());
     SDL_GL_SwapWindow(window.Get());

@@ -38,7 +38,6 @@ private:
     std::unique_ptr<Handset> handset;
 
     SmoothingSwitch smoothing;
-    std::uint64_t framesPainted = 0;
     bool closed = false;
     bool minimised = false;
     // Not the same as lacking the focus: without a window manager it may never be given.

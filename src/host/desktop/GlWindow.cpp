@@ -40,14 +40,28 @@ Vec2 FitToDisplay(Vec2 size) {
     return glm::floor(size * std::min(usable.w / size.x, (usable.h - kTitleBarHeight) / size.y));
 }
 
-SDL_Window* OpenWindow(GlWindow::Kind kind, const char* title, Vec2 size) {
+void AskForEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
 
+// For the rest of the process: Mesa's driver leaks when it is unloaded.
+void StartVideo(GlWindow::Kind kind) {
+    const bool onDisplay = kind == GlWindow::Kind::OnDisplay;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, onDisplay ? DisplayDrivers().c_str() : "offscreen",
+                            SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) onDisplay ? ThrowNoDisplay() : ThrowNoContext();
+    AskForEs3();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) ThrowNoContext();
+}
+
+SDL_Window* OpenWindow(GlWindow::Kind kind, const char* title, Vec2 size) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(kind);
     if (kind == GlWindow::Kind::OnDisplay) size = FitToDisplay(size);
     return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -55,18 +69,8 @@ SDL_Window* OpenWindow(GlWindow::Kind kind, const char* title, Vec2 size) {
 
 }  // namespace
 
-GlWindow::Video::Video(Kind kind) {
-    const std::string drivers = kind == Kind::OnDisplay ? DisplayDrivers() : "offscreen";
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) kind == Kind::OnDisplay ? ThrowNoDisplay() : ThrowNoContext();
-}
-
-GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
 GlWindow::GlWindow(Kind kind, const char* title, Vec2 size)
-    : video(kind),
-      window(OpenWindow(kind, title, size), SDL_DestroyWindow),
+    : window(OpenWindow(kind, title, size), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) ThrowNoContext();
 }

@@ -6,7 +6,8 @@
 
 struct SDL_Window;
 
-// SDL's video, one window and its OpenGL ES 3 context, which is current for as long as this lives.
+// A window and its OpenGL ES 3 context, which is current for as long as this lives. All the windows of
+// a process are of one kind.
 class GlWindow {
 public:
     enum class Kind { OnDisplay, Offscreen };
@@ -17,12 +18,6 @@ public:
     SDL_Window* Get() const { return window.get(); }
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        ~Video();
-    };
-
-    Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };

@@ -28,6 +28,9 @@ GlRenderer::GlRenderer() {
 }
 
 FrameCost GlRenderer::Draw(const Overlay& overlay, bool smoothEdges) {
+    // Not before the first picture, which somebody is waiting for.
+    if (framesDrawn++ == 1) WarmUp();
+
     Picture& picture = list.Collect();
     overlay.Draw(picture.canvas);
     if (std::exchange(preparedScene, Scenes::ActiveBuildIndex()) != preparedScene) {
@@ -38,6 +41,8 @@ FrameCost GlRenderer::Draw(const Overlay& overlay, bool smoothEdges) {
     return cost;
 }
 
+// Draws a little of everything, to be painted over. Drivers finish compiling a shader when it is first used, which
+// would otherwise stall a frame in mid-game.
 void GlRenderer::WarmUp() {
     static const Mesh triangle{{{kForward, kUp}, {kForward + kUp, kUp}, {kForward + kRight, kUp}}, {0, 1, 2}};
     const MeshInstance instance{.axes = {kRight, kUp, kForward}, .position = kZero, .tint = kWhite};

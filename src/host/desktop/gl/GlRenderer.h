@@ -16,11 +16,9 @@ public:
 
     // The game with the phone's overlay on top, at the launch's screen size, into the context's own framebuffer.
     FrameCost Draw(const Overlay& overlay, bool smoothEdges = true);
-    // Draws a little of everything, not to be shown. Drivers finish compiling a shader when it is first used, which
-    // would otherwise stall a frame in mid-game.
-    void WarmUp();
 
 private:
+    void WarmUp();
     void PrepareSprites(float pixelsPerUnit);
     void Draw(const Picture& picture, bool smoothEdges);
     void FitTargets(bool smoothEdges);
@@ -28,6 +26,7 @@ private:
     void DrawCanvas(std::span<const CanvasQuad> canvas);
 
     Vec2 screenSize{0, 0};
+    std::uint64_t framesDrawn = 0;
     std::optional<int> preparedScene;
     FrameCost cost;
     DrawList list;
