@@ -1,11 +1,9 @@
-// SALVO_MONKEY_LAUNCHES=N makes this a long soak; each launch takes 250 inputs.
-#include "playtest/Monkey.h"
-
-#include <cstdlib>
-
 #include "playtest/Bot.h"
 #include "playtest/BotMenus.h"
+#include "playtest/Monkey.h"
+#include "playtest/Referee.h"
 #include "support/GameTest.h"
+#include "support/Soak.h"
 
 namespace {
 
@@ -38,6 +36,12 @@ const Surroundings kSurroundings[] = {
                  "service": {"fetch": "Fails"}, "events": {"starts": false}})",
      .saved = R"({"Tarvo_Brin_Level": 4})"},
     {.name = "NoFill", .kits = R"({"firstNetwork": {"fill": false}, "secondNetwork": {"starts": false}})"},
+    {.name = "OffersAtEveryTurn",
+     .saved = R"({"Tarvo_Brin_Level": 2, "GameSessionCount": 5, "SetTestLocally": 1,
+                  "Locally_Monetization_Test": "{\"adGap\": 1}",
+                  "Locally_Iap_Packs_Test": "{\"showIapPacks\": true, \"showStarterPackOnFail\": true, )"
+              R"(\"starterPackShowLevel\": 1, \"bumperPackSessionCount\": 1, )"
+              R"(\"starterPackDurationHours\": 0.05, \"bumperPackDurationHours\": 0.01}"})"},
     {.name = "EveryAdvertisementOn",
      .ads = R"({"settings": {"autoplayInterstitial": true, "PlayIdleInterstital": true, "IdleAdTime": 6,
                              "showAppOpenOnLoad": true, "showConsentMsg": true, "rewardedAdPriority": "Admob",
@@ -45,35 +49,41 @@ const Surroundings kSurroundings[] = {
      .saved = R"({"Tarvo_Brin_Level": 6})"},
 };
 
-class MonkeyPlay : public GameTest, public testing::WithParamInterface<Surroundings> {};
+// Names the test.
+void PrintTo(const Surroundings& surroundings, std::ostream* out) { *out << surroundings.name; }
+
+class MonkeyPlay : public GameTest, public testing::WithParamInterface<Surroundings> {
+protected:
+    // Left alone the monkey seldom wins, so half of its inputs come after a run that the bot has played out.
+    void PlayOneLaunch(std::uint64_t seed) {
+        game.options.seed = seed;
+        game.Launch();
+        const Referee referee(game);
+        Monkey monkey(game, ~seed);
+        monkey.Play(kInputsInALaunch / 2);
+        ReturnToMenu(game);
+        Bot(game).PlayRun();
+        monkey.Play(kInputsInALaunch / 2);
+        ReturnToMenu(game);
+        game.Quit();
+        game.ClearEvents();
+    }
+};
 
 TEST_P(MonkeyPlay, BreaksNothingAndAlwaysFindsTheMenuAgain) {
     PatchData("host/device.json", GetParam().device);
     PatchData("host/kits.json", GetParam().kits);
     PatchData("ads.json", GetParam().ads);
-    const char* launchesAsked = std::getenv("SALVO_MONKEY_LAUNCHES");
-    const int launches = launchesAsked ? std::atoi(launchesAsked) : 2 * kLaunchesOnOneSave;
 
-    for (int launch = 0; launch < launches; ++launch) {
-        SCOPED_TRACE(testing::Message() << "launch " << launch);
-        if (launch % kLaunchesOnOneSave == 0) WriteSave(GetParam().saved);
-        game.options.seed = launch;
-        game.Launch();
-        Monkey monkey(game, RandomStream(launch).Next() + std::string_view(GetParam().name).size());
-
-        // Left alone it seldom wins, so half of its inputs come after a run that the bot has played out.
-        ASSERT_NO_THROW({
-            monkey.Play(kInputsInALaunch / 2);
-            ReturnToMenu(game);
-            Bot(game).PlayRun();
-            monkey.Play(kInputsInALaunch / 2);
-            ReturnToMenu(game);
-        });
-        game.Quit();
-        game.ClearEvents();
+    for (const int round : Soak::Rounds(1)) {
+        RandomStream seeds(std::hash<std::string_view>()(GetParam().name) + round);
+        WriteSave(GetParam().saved);
+        for (int launch = 0; launch < kLaunchesOnOneSave; ++launch) {
+            ASSERT_NO_THROW(PlayOneLaunch(seeds.Next())) << "round " << round << ", launch " << launch;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::ValuesIn(kSurroundings), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::ValuesIn(kSurroundings), testing::PrintToStringParamName());
 
 }  // namespace

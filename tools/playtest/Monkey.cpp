@@ -1,12 +1,10 @@
 #include "playtest/Monkey.h"
 
-#include <fmt/core.h>
-
-#include "game/data/Prefs_Manager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Ui.h"
 #include "playtest/Playtest.h"
+#include "playtest/Referee.h"
 
 namespace {
 
@@ -27,25 +25,6 @@ constexpr std::string_view kTexts[] = {
     R"({"showIapPacks": true, "starterPackShowLevel": 1, "starterPackDurationHours": 3e38})",
 };
 
-struct Progress {
-    static Progress Saved() { return {Prefs_Manager::Coins(), Prefs_Manager::Diamonds(), Prefs_Manager::UserLevel()}; }
-
-    double coins;
-    int diamonds;
-    int level;
-};
-
-// A save that was edited by hand may begin below zero.
-void CheckChange(const Progress& before, const Progress& after) {
-    if (after.coins >= std::min(before.coins, 0.0) && after.diamonds >= std::min(before.diamonds, 0) &&
-        after.level >= before.level) {
-        return;
-    }
-    throw PlaytestFailure(fmt::format("coins went from {} to {}, diamonds from {} to {} and the level from {} to {}",
-                                      before.coins, after.coins, before.diamonds, after.diamonds, before.level,
-                                      after.level));
-}
-
 std::vector<std::string> ControlsOnScreen(const Playtest& game) {
     std::vector<std::string> names;
     if (const Card* card = game.GetHandset().GetOverlay().TopCard()) {
@@ -61,10 +40,10 @@ std::vector<std::string> ControlsOnScreen(const Playtest& game) {
 }  // namespace
 
 void Monkey::Play(int inputs) {
-    for (int input = 0; input < inputs && !game.GetHandset().GetDevice().quitRequested; ++input) {
-        const Progress before = Progress::Saved();
+    const Referee referee(game);
+    for (int input = 0; input < inputs; ++input) {
         GiveInput();
-        CheckChange(before, Progress::Saved());
+        if (game.GetHandset().GetDevice().quitRequested) game.Relaunch();
     }
 }
 
@@ -72,8 +51,8 @@ void Monkey::GiveInput() {
     constexpr struct {
         int percent;
         void (Monkey::*give)();
-    } kInputs[] = {{54, &Monkey::TapControl}, {10, &Monkey::TapAnywhere}, {14, &Monkey::Drag},
-                   {4, &Monkey::Type},        {12, &Monkey::Wait},        {3, &Monkey::Suspend},
+    } kInputs[] = {{54, &Monkey::TapControl},  {10, &Monkey::TapAnywhere}, {14, &Monkey::Drag},
+                   {4, &Monkey::Type},         {12, &Monkey::Wait},        {3, &Monkey::Suspend},
                    {3, &Monkey::ChangeNetwork}};
     int roll = random.Index(100);
     for (const auto& [percent, give] : kInputs) {

@@ -13,7 +13,7 @@ class Monkey {
 public:
     Monkey(Playtest& playtest, std::uint64_t seed) : game(playtest), random(seed) {}
 
-    // Throws a PlaytestFailure as soon as the coins or diamonds turn negative or the saved level goes down.
+    // Under the eyes of a Referee. When it has quit the game, it launches it again.
     void Play(int inputs);
 
 private:

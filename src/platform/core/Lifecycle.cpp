@@ -69,17 +69,24 @@ void Lifecycle::Disable(Component& component) {
 
 bool Lifecycle::AwaitsStart(const Component& component) { return component.kind->starts && !component.started; }
 
+// A component that is about to be destroyed does not start. It stays pending, since it may yet be moved to safety.
 void Lifecycle::RunStarts() {
+    std::vector<Ref<Component>> doomed;
     while (!pendingStarts->empty()) {
         std::vector<Ref<Component>> batch = std::exchange(*pendingStarts, {});
         std::erase_if(batch, [](const Ref<Component>& component) { return !component; });
         std::ranges::stable_sort(batch, {}, [](const Ref<Component>& component) { return component->executionOrder; });
         for (const Ref<Component>& component : batch) {
-            if (!component->running || component->started || IsDoomed(*component->node)) continue;
+            if (!component->running || component->started) continue;
+            if (IsDoomed(*component->node)) {
+                doomed.push_back(component);
+                continue;
+            }
             component->started = true;
             Guarded([&] { component->Start(); });
         }
     }
+    *pendingStarts = std::move(doomed);
 }
 
 void Lifecycle::RunUpdates() {
@@ -118,10 +125,14 @@ void Lifecycle::DestroyNow(Node& node) {
     delete &node;
 }
 
+// The callbacks may move nodes that have not had their turn out of the subtree, and those live on.
 void Lifecycle::NotifyDestroyed(Node& node) {
+    node.fate = Node::Fate::Dying;
     for (std::size_t i = 0; i < node.components.size(); ++i) {
         Component& component = *node.components[i];
         if (component.created) Guarded([&] { component.OnDestroy(); });
     }
-    for (Node* child : node.Children()) NotifyDestroyed(*child);
+    for (Node* child : node.Children()) {
+        if (child->parent == &node) NotifyDestroyed(*child);
+    }
 }

@@ -54,12 +54,13 @@ Node& Node::Instantiate(Node* newParent) const {
         const Node& original;
     };
 
+    Node& target = newParent ? *newParent : Scenes::CurrentRoot();
     Node* copy = nullptr;
     {
         const Copying copying(*this);
         copy = CopySubtree().release();
     }
-    copy->Link(newParent ? *newParent : Scenes::CurrentRoot());
+    copy->Link(target);
     Lifecycle::Refresh(*copy);
     return *copy;
 }
@@ -103,6 +104,7 @@ void Node::SetActive(bool active) {
 // --- Tree
 
 void Node::SetParent(Node* newParent, Keep keep) {
+    if (fate == Fate::Dying) return;  // It is being destroyed, and nothing can save it now.
     Node& target = newParent ? *newParent : Scenes::CurrentRoot();
     for (const Node* above = &target; above; above = above->parent) {
         if (above == this) throw std::logic_error("'" + name + "' cannot be put inside itself");

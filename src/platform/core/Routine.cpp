@@ -2,6 +2,8 @@
 
 #include <memory_resource>
 
+#include <sanitizer/asan_interface.h>
+
 #include "platform/core/Time.h"
 
 namespace {
@@ -21,6 +23,14 @@ Wait RealSeconds(float seconds) { return {.realTime = Time::RealNow() + seconds}
 
 Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 
-void* Routine::promise_type::operator new(std::size_t size) { return FramePool().allocate(size); }
+// AddressSanitizer is told what the pool does, or it would miss the use of a routine that has ended.
+void* Routine::promise_type::operator new(std::size_t size) {
+    void* memory = FramePool().allocate(size);
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+    return memory;
+}
 
-void Routine::promise_type::operator delete(void* memory, std::size_t size) { FramePool().deallocate(memory, size); }
+void Routine::promise_type::operator delete(void* memory, std::size_t size) {
+    ASAN_POISON_MEMORY_REGION(memory, size);
+    FramePool().deallocate(memory, size);
+}

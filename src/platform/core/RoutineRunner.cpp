@@ -53,17 +53,25 @@ void RoutineRunner::StopAllOf(const Component& owner) {
 void RoutineRunner::ResumeDue() {
     std::erase_if(entries, [](const Entry& entry) { return entry.stopped; });
     for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
-        if (entries[i].stopped || entries[i].waitingSinceFrame == Time::FrameNumber()) continue;
-        Guarded([i] {
-            if (IsDue(*entries[i].routine)) Resume(i);
-        });
+        if (!entries[i].stopped && entries[i].waitingSinceFrame != Time::FrameNumber() && IsDue(i)) Resume(i);
     }
 }
 
-bool RoutineRunner::IsDue(const Routine& routine) {
-    const Wait& wait = routine.frame.promise().wait;
-    return Time::HasReached(Time::Now(), wait.gameTime) && Time::HasReached(Time::RealNow(), wait.realTime) &&
-           (!wait.condition || wait.condition());
+// A condition is the routine's own code too. One that throws ends its routine, or it would throw in every frame.
+bool RoutineRunner::IsDue(std::size_t index) {
+    const Wait& wait = entries[index].routine->frame.promise().wait;
+    if (!Time::HasReached(Time::Now(), wait.gameTime) || !Time::HasReached(Time::RealNow(), wait.realTime))
+        return false;
+    if (!wait.condition) return true;
+
+    std::optional<bool> holds;
+    entries[index].executing = true;
+    Guarded([&] { holds = wait.condition(); });
+
+    Entry& entry = entries[index];
+    entry.executing = false;
+    if (!holds.has_value() || entry.stopped) entry.Stop();
+    return !entry.stopped && *holds;
 }
 
 void RoutineRunner::Resume(std::size_t index) {

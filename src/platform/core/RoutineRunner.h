@@ -13,5 +13,5 @@ public:
 
 private:
     static void Resume(std::size_t index);
-    static bool IsDue(const Routine& routine);
+    static bool IsDue(std::size_t index);
 };

@@ -57,6 +57,33 @@ TEST_F(Nodes, ACallbackMayUndoTheActivationThatCalledIt) {
     EXPECT_THAT(Happened(true), ElementsAre("a:create", "a:enable", "a:disable"));
 }
 
+TEST_F(Nodes, WhatIsMovedOutOfADoomedNodeBeforeItsTurnLivesOnAndStarts) {
+    Node& root = Node::Create("root");
+    Probe& first = AddProbe("first", &root);
+    const Ref<Probe> rescued = AddProbe("rescued", &root);
+    const Ref<Probe> tooLate = first;
+    first.during["destroy"] = [&] {
+        rescued->GetNode().SetParent(nullptr);
+        tooLate->GetNode().SetParent(nullptr);
+    };
+    root.Destroy();
+    Happened();
+    game.Wait(1);
+
+    EXPECT_FALSE(tooLate);
+    EXPECT_THAT(Happened(),
+                ElementsAre("first:disable", "rescued:disable", "first:destroy", "rescued:enable", "rescued:start"));
+}
+
+TEST_F(Nodes, AComponentStartsIfItsDoomedParentLetsItGoInTheSameFrame) {
+    Node& root = Node::Create("root");
+    Probe& child = AddProbe("child", &root);
+    AddProbe("helper").during["update"] = [&] { child.GetNode().SetParent(nullptr); };
+    root.Destroy();
+    game.Wait(1);
+    EXPECT_THAT(Happened(), testing::Contains("child:start"));
+}
+
 TEST_F(Nodes, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
     Node& outside = Node::Create("outside");
     for (Node* original : {&Node::CreateTemplate("template"), &Node::Create("live")}) {

@@ -82,4 +82,21 @@ TEST_F(Routines, AnExceptionEndsTheWholeChainAsAFault) {
     EXPECT_THAT(Happened(), ElementsAre("a:inner"));
 }
 
+TEST_F(Routines, AConditionMayStopItsOwnRoutineOrEndItByThrowing) {
+    bool isTime = false;
+    RoutineHandle handle;
+    const auto stopping = [&] {
+        if (isTime) handle.Stop();
+        return isTime;
+    };
+    const auto throwing = [&]() -> bool { return isTime ? throw std::runtime_error("broken") : false; };
+    handle = probe.StartRoutine(NoteAfter(Until(stopping), "never"));
+    probe.StartRoutine(NoteAfter(Until(throwing), "never"));
+
+    isTime = true;
+    EXPECT_THROW(game.Step(), PlaytestFailure);
+    game.Wait(1);
+    EXPECT_THAT(Happened(), IsEmpty());
+}
+
 }  // namespace
