@@ -4,7 +4,12 @@
 
 using KV::AbTesting::TestJsonBase;
 
-void KV::AbTesting::Read(JsonReader& json, TestJsonBase& record) { json.Optional("testVariant", record.testVariant); }
+// Null is how JSON says that there is no label, so it does not make the text unusable.
+void KV::AbTesting::Read(JsonReader& json, TestJsonBase& record) {
+    json.Member("testVariant", false, [&](JsonReader& label) {
+        if (!label.IsNull()) ::Read(label, record.testVariant);
+    });
+}
 
 void Read(JsonReader& json, MonetizationAbTestJson& record) {
     Read(json, static_cast<TestJsonBase&>(record));

@@ -99,9 +99,12 @@ std::string AbTestPanelHandler::FormatJsonForDisplay(std::string_view json) {
 
         if (insideQuotes) {
             shown += character;
-        } else if (character == '{' || character == '[' || character == ',') {
+        } else if (character == ',') {
             shown += character;
-            if (character != ',') ++depth;
+            breakLine();
+        } else if (character == '{' || character == '[') {
+            shown += character;
+            ++depth;
             breakLine();
         } else if (character == '}' || character == ']') {
             depth = std::max(depth - 1, 0);

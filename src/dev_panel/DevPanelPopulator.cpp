@@ -77,8 +77,9 @@ const DevPanelPopulator::GroupData& DevPanelPopulator::GetOrCreateGroup(const st
     tab.SetActive(true);
     tab.SetName(id);
     if (Label* label = FirstActiveLabel(tab)) label->SetText(id);
-    if (Button* button = tab.Get<Button>())
+    if (Button* button = tab.Get<Button>()) {
         button->onClick.Bind(*this, &DevPanelPopulator::SelectGroup, _groups.size());
+    }
 
     Node& container = contentParent->Instantiate(contentParent->Parent());
     container.SetName(id);

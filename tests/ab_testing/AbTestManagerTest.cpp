@@ -62,7 +62,7 @@ TEST_F(AbTests, AnUnusableTextFallsBackToTheDefaultAndIsSavedAsItCame) {
         std::string text;
         std::pair<int, int> pacing;
     } cases[] = {
-        {R"({"adGap": 50, "novel": []})", {50, 0}},
+        {R"({"testVariant": null, "adGap": 50, "novel": []})", {50, 0}},
         {" \n", fallback},
         {"not JSON", fallback},
         {"[1]", fallback},

@@ -18,8 +18,9 @@ std::string_view FirstBrokenRule(const TaggedMethod& method) {
     if (!method.returnsVoid) return "ButtonAction methods must return void.";
     if (method.isGeneric) return "Generic ButtonAction methods are not supported.";
     if (method.parameters.size() > 1) return "Use one custom data class parameter instead of multiple parameters.";
-    if (!method.parameters.empty() && method.parameters[0].byReference)
+    if (!method.parameters.empty() && method.parameters[0].byReference) {
         return "Ref and out parameters are not supported.";
+    }
     return {};
 }
 
@@ -38,8 +39,8 @@ void AddRowIfNew(std::vector<AttributeData>& rows, const KV_DevPanelAttribute& t
     const auto isSameRow = [&](const AttributeData& row) {
         return row.groupId == tag.GroupId() && row.objectId == tag.ObjectId();
     };
-    if (std::ranges::none_of(rows, isSameRow))
-        rows.push_back({tag.GroupId(), tag.ObjectId(), parameterType, tag.NeedsInt()});
+    if (std::ranges::any_of(rows, isSameRow)) return;
+    rows.push_back({tag.GroupId(), tag.ObjectId(), parameterType, tag.NeedsInt()});
 }
 }  // namespace
 

@@ -130,7 +130,8 @@ void AdNetworkAdmob::Request(const Waterfall& waterfall) {
 
 void AdNetworkAdmob::TakeLoadResult(const Waterfall& waterfall, LoadResult result) {
     if (result.error || !result.ad) {
-        PostedReportTo(*this, waterfall.onFailedToLoad)(result.error);
+        const auto handOnFailure = PostedReportTo(*this, waterfall.onFailedToLoad);
+        handOnFailure(result.error);
         return;
     }
     Replace(waterfall.ad, std::move(result.ad));

@@ -45,6 +45,7 @@ private:
     void Sdk_OnSdkInitializedEvent();
 
     void InitializeInterstitialAds();
+    // Despite its name, it hears of failed loads, which are not retried.
     void Interstitial_OnAdLoaded() {}
     void Interstitial_OnAdRevenuePaidEvent(const Impression& information);
 

@@ -121,6 +121,7 @@ const char* AdsManager::ReasonToRefuseInterstitial() {
 
 void AdsManager::PlayOnlyAdMobInter(AdLocation Placemet) { Instance->PlayInterstitialAd(Placemet); }
 
+// The gap restarts twice: the listeners see it running, and cannot leave it changed.
 void AdsManager::InterstitialDismissed() {
     ResetAdTimer();
     onInterstitialDismiss.Raise();

@@ -155,6 +155,7 @@ private:
 
     static inline PerLaunch<bool> _ramQueried;
     bool adsinitializationStarted = false;
+    // While this is set, `t` counts the game seconds to the next try of the start-up.
     bool checkForInternet = false;
     float t = kInternetRetrySeconds;
 
@@ -165,9 +166,11 @@ private:
     // Set only while a rewarded request is pending.
     RewardCallback RewardCompleted;
     double _rewardedAdStartTime = 0;
+    // The latest rewarded advertisement has been settled as earned, so its further reports are ignored.
     bool _mostFrequentRewardWatched = false;
     float _recheckingTimer = 0;
 
+    // While false, the next request is skipped: the resume after another advertisement must not bring up one more.
     bool _canShowNextAppOpen = false;
     bool _showAppOpenOnLoad = false;
 

@@ -1,5 +1,7 @@
 #include "monetization/analytics/FirebaseManager.h"
 
+#include <optional>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/kits/Kits.h"

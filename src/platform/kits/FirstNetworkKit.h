@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 // What one impression earned.
 struct PaidValue {
@@ -25,13 +24,9 @@ public:
     enum class Format { Interstitial, Rewarded, AppOpen };
     enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
-    struct Configuration {
-        std::vector<std::string> testDevices;
-    };
-
-    struct Request {
-        std::vector<std::string> keywords;
-    };
+    // The game leaves every option of both at the kit's default.
+    struct Configuration {};
+    struct Request {};
 
     // A loaded full-screen advertisement, good for one showing.
     class Ad {

@@ -14,10 +14,8 @@ struct TaskCancelled : std::runtime_error {
     TaskCancelled() : std::runtime_error("the task was cancelled") {}
 };
 
-// The application as the service knows it.
-struct ServiceApp {
-    std::string name;
-};
+// The application as the service knows it. The game only holds on to it.
+struct ServiceApp {};
 
 // Values that can be changed from afar.
 class RemoteConfig {
@@ -49,7 +47,7 @@ public:
 // The remote-configuration and analytics service.
 class ServiceKit {
 public:
-    enum class Dependencies { Available, Missing, Disabled, OutOfDate };
+    enum class Dependencies { Available, Missing };
 
     using Parameters = std::vector<std::pair<std::string, std::variant<std::string, double>>>;
     // How debug lines refer to a list of parameters.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -50,12 +49,4 @@ constexpr std::string_view EnumName(E value) {
         if (each.value == int(value)) return each.name;
     }
     return {};
-}
-
-template <class E>
-constexpr std::optional<E> EnumFromName(std::string_view name) {
-    for (const Enumerator& each : kEnumerators<E>) {
-        if (each.name == name) return E(each.value);
-    }
-    return std::nullopt;
 }

@@ -24,8 +24,9 @@ void StandInConsent::UpdateInformation(const Request& request, std::function<voi
             ReportInFrame(report, "The consent information could not be updated");
             return;
         }
-        if (status == Status::Unknown)
+        if (status == Status::Unknown) {
             status = outcome == Outcome::NotRequired ? Status::NotRequired : Status::Required;
+        }
         ReportInFrame(report);
     });
 }

@@ -22,7 +22,7 @@ private:
     bool EndFetch(bool timedOut);
 
     KitContext& context;
-    ServiceApp app{"stand-in"};
+    ServiceApp app;
     std::size_t checksMade = 0;
     bool isCollecting = false;
     double fetchTimeoutSeconds = 0;
