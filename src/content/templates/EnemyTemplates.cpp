@@ -3,6 +3,7 @@
 #include "content/models/EnemyModel.h"
 #include "content/models/MonsterModel.h"
 #include "content/templates/Layers.h"
+#include "content/templates/ShrinkBeforeVanishing.h"
 #include "content/templates/TrackRules.h"
 #include "game/enemies/AiSolider.h"
 #include "game/enemies/AimationTrigger.h"
@@ -44,6 +45,7 @@ AiSolider& CreateEnemyTemplate(const Tuning::EnemySoldier& tuning) {
     enemy.lowStrength = tuning.lowStrength;
     enemy.highStrength = tuning.highStrength;
     enemy.rotateSpeed = tuning.rotateSpeed;
+    node.Add<ShrinkBeforeVanishing>(enemy);
     return enemy;
 }
 

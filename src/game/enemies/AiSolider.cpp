@@ -25,7 +25,6 @@ constexpr float kMaxFollowDelay = 3;
 // At this distance from the squad it slides and walks fastest.
 constexpr float kClosest = 1;
 constexpr float kFastestWalk = 1.5f;
-constexpr float kGoneBehindSquad = 5;
 
 constexpr double kKillReward = 10;
 constexpr float kCorpseSeconds = 1;

@@ -6,6 +6,9 @@
 // An enemy soldier. The track carries it forward; near the squad it slides sideways onto the squad's line.
 class AiSolider final : public Enemy {
 public:
+    // Once past the squad and this far from it, it is back in its pool.
+    static constexpr float kGoneBehindSquad = 5;
+
     // Prepares it for a new life, idle, in skin `index`. A `delay` from 0 to 1 makes it steer later.
     void SetUP(Node& squad, int index, float delay);
     // `offset` is where in the walk cycle it begins.

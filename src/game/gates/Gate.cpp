@@ -57,7 +57,7 @@ void Gate::IncreaseCount() { hits += isPositive ? 1.0f : -1.0f; }
 
 void Gate::DecreaseCount() {
     if (isPositive) {
-        hits = hits - 1 <= 0 ? 1 : hits - 1;
+        hits = hits > 1 ? hits - 1 : 1;
     } else {
         hits = std::min(hits + 1, -1.0f);
     }

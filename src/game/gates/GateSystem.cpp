@@ -25,7 +25,7 @@ bool GateSystem::CountHit() {
     return true;
 }
 
-bool GateSystem::CooldownEnds() {
+bool GateSystem::AdvanceCooldown() {
     if (!cooldown) return false;
     timer += Time::Delta();
     cooldown = timer < coolTimer;

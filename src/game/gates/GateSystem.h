@@ -38,7 +38,7 @@ protected:
     // Starts the cool-down and answers true, unless one is running or no run is in progress.
     bool CountHit();
     // Counts this frame. True once, when the cool-down is over.
-    bool CooldownEnds();
+    bool AdvanceCooldown();
     void ColorPole(GatePole& pole, bool isPositive) const;
 
     // The local x of the outer posts: the "min" is the positive one.

@@ -5,8 +5,7 @@
 
 namespace {
 
-constexpr float kStartShare = 0.5f;
-constexpr ShareRange kShares{0.33f, 0.67f};
+constexpr ShareRules kShares{.start = 0.5f, .min = 0.33f, .max = 0.67f, .lossOfEachOther = 1};
 
 // The panel's x scale at which its label is narrowest, and how much more makes it widest.
 constexpr float kNarrowestScale = 0.4125f;
@@ -16,13 +15,13 @@ constexpr float kScaleSpan = 0.9275f;
 
 void GateSystem_Double::SpawnGate(int gateID) {
     SplitGateSystem::SpawnGate(gateID);
-    ResetShares(kStartShare);
+    ResetShares(kShares.start);
     MiddlePole.SetDeafult();
     ColorPole(MiddlePole, true);
 }
 
 void GateSystem_Double::SetScale() {
-    Retarget(scaleStep, kShares);
+    Retarget(kShares);
     const Gate& wider = rightGateTargetScale >= leftGateTargetScale ? *gateRight : *gateLeft;
     ColorPole(MiddlePole, wider.isPositive);
     MiddlePole.PlayHitFlash();

@@ -2,6 +2,7 @@
 
 #include "game/gates/SplitGateSystem.h"
 
+// Two panels. The post between them takes the colour of the wider one.
 class GateSystem_Double final : public SplitGateSystem {
 public:
     void SpawnGate(int gateID) override;

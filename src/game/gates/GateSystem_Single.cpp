@@ -42,7 +42,7 @@ void GateSystem_Single::OnGateBulletHit(float damage, Gate& hitGate) {
     hitGate.PlayHitEffect();
 }
 
-void GateSystem_Single::FrameUpdate() { CooldownEnds(); }
+void GateSystem_Single::FrameUpdate() { AdvanceCooldown(); }
 
 void GateSystem_Single::FadePoles() {
     leftPole.FadePole();

@@ -5,22 +5,21 @@
 
 namespace {
 
-constexpr float kStartShare = 0.333f;
-constexpr ShareRange kShares{0.3f, 0.4f};
+constexpr ShareRules kShares{.start = 0.333f, .min = 0.3f, .max = 0.4f, .lossOfEachOther = 0.5f};
 constexpr float kSumTolerance = 0.000001f;
 
 }  // namespace
 
 void GateSystem_Tripple::SpawnGate(int gateID) {
     SplitGateSystem::SpawnGate(gateID);
-    ResetShares(kStartShare);
+    ResetShares(kShares.start);
     middleLeftPole.SetDeafult();
     middleRightPole.SetDeafult();
     ColorInnerPoles();
 }
 
 void GateSystem_Tripple::SetScale() {
-    Retarget(scaleStep * 0.5f, kShares);
+    Retarget(kShares);
     NormalizePrecisions(rightGateTargetScale, middleGateTargetScale, leftGateTargetScale);
     ColorInnerPoles();
 }

@@ -2,6 +2,7 @@
 
 #include "game/gates/SplitGateSystem.h"
 
+// Three panels. The posts between them take the colour of the middle one.
 class GateSystem_Tripple final : public SplitGateSystem {
 public:
     void SpawnGate(int gateID) override;

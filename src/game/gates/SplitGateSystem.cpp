@@ -36,7 +36,7 @@ void SplitGateSystem::OnGateBulletHit(float /*damage*/, Gate& gate) {
 }
 
 void SplitGateSystem::FrameUpdate() {
-    if (CooldownEnds()) OnTimerComplete();
+    if (AdvanceCooldown()) OnTimerComplete();
     if (scale) EaseShares();
 }
 
@@ -62,11 +62,11 @@ void SplitGateSystem::ResetShares(float startShare) {
     Arrange();
 }
 
-void SplitGateSystem::Retarget(float lossOfOthers, ShareRange range) {
-    ForEachPanel([this, lossOfOthers](Gate& gate, Share share) {
-        share.target = IsChosen(gate) ? share.current + scaleStep : share.current - lossOfOthers;
+void SplitGateSystem::Retarget(const ShareRules& rules) {
+    ForEachPanel([this, &rules](Gate& gate, Share share) {
+        const float change = IsChosen(gate) ? scaleStep : -scaleStep * rules.lossOfEachOther;
+        share.target = rules.Clamp(share.current + change);
     });
-    ForEachPanel([range](Gate&, Share share) { share.target = range.Clamp(share.target); });
     lerpT = 0;
     scale = true;
 }

@@ -5,11 +5,14 @@
 
 #include "game/gates/GateSystem.h"
 
-// The least and the most of a group's width that one panel may take.
-struct ShareRange {
+// How the panels of one kind of group share its width.
+struct ShareRules {
     float Clamp(float share) const { return std::clamp(share, min, max); }
 
-    float min, max;
+    // One panel's share at the spawn, and its bounds.
+    float start, min, max;
+    // As a fraction of what the chosen panel gains.
+    float lossOfEachOther;
 };
 
 // Panels side by side that compete for the group's width. The first one hit in a cool-down is chosen: when that ends
@@ -47,9 +50,8 @@ protected:
 
     // Gives every panel the same share at once.
     void ResetShares(float startShare);
-    bool IsChosen(const Gate& gate) const;
     // Aims every share at its next value, and starts them easing.
-    void Retarget(float lossOfOthers, ShareRange range);
+    void Retarget(const ShareRules& rules);
     static void PlacePanel(Gate& gate, float x, float scaleX);
     // From the narrowest label at 0 to the widest at 1.
     static void SetLabelWidth(Gate& gate, float fraction);
@@ -58,6 +60,7 @@ protected:
     float leftScale = 0, leftGateTargetScale = 0, sL = 0;
 
 private:
+    bool IsChosen(const Gate& gate) const;
     void EaseShares();
 
     Ref<Gate> lastInteractedGate;

@@ -10,6 +10,7 @@
 #include "monetization/analytics/EventsTracker.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
 #include "presentation/hud/UiManager.h"
 
 namespace {
@@ -32,7 +33,8 @@ bool SpawnNext(const Level::Spawners& spawners, std::size_t& cursor, float toler
 }
 
 void SpawnUpToLine(const Level::Spawners& spawners, std::size_t& cursor) {
-    while (SpawnNext(spawners, cursor, 0)) {}
+    while (SpawnNext(spawners, cursor, 0)) {
+    }
 }
 
 void Advance(Node& mover, float speed) { mover.StepTo({0, 0, mover.Position().z - speed * Time::kFixedStep}); }
@@ -72,10 +74,16 @@ void Level::MakeRoomForSpawns() {
     }
     barrels.reserve(entries);
     monsters.reserve(entries);
+    flyingPrizes.reserve(entries);
 }
 
 void Level::OnLevelDestroy() {
     for (const Ref<Monster>& monster : monsters) monster->GetNode().Destroy();
+    for (const Ref<Node>& prize : flyingPrizes) {
+        if (!prize) continue;
+        Tweens::KillAll(*prize);  // It lasts until the end of the frame, and could still land.
+        prize->Destroy();
+    }
     for (const Spawners* list : {&obstacles, &GatesAndHurdle}) {
         for (const Ref<ObstacleSpawner>& spawner : *list) spawner->OnDestroyingObject();
     }

@@ -65,6 +65,8 @@ public:
     std::vector<Ref<Hurdle>> barrels;
     // The enemy soldiers that wait for the run to start.
     std::vector<Ref<AiSolider>> spawnedSolider;
+    // The prizes that have left their crates; one that has landed reads as empty.
+    std::vector<Ref<Node>> flyingPrizes;
 
 private:
     void MakeRoomForSpawns();

@@ -4,6 +4,7 @@
 #include "game/data/Prefs_Manager.h"
 #include "game/economy/GameManager.h"
 #include "game/level/Level.h"
+#include "game/pooling/PoolingManager.h"
 #include "game/squad/PlayerController.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/analytics/EventsTracker.h"
@@ -70,6 +71,7 @@ void LevelManager::RestartScene() { SpawnLevel(false); }
 void LevelManager::DestroyLevel() {
     if (curLevel) {
         curLevel->OnLevelDestroy();
+        PoolingManager::instance->RecallStrays();
         curLevel->SetActive(false);  // It lasts until the end of the frame, and must not spawn into its successor.
         curLevel->GetNode().Destroy();
     }

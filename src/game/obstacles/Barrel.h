@@ -2,6 +2,7 @@
 
 #include "game/obstacles/BreakableHurdle.h"
 
+// An obstacle that rolls along with the track, and only breaks.
 class Barrel final : public BreakableHurdle {
 public:
     void OnHurdleSetUP(int startingHits) override;

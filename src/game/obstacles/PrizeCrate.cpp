@@ -1,6 +1,9 @@
 #include "game/obstacles/PrizeCrate.h"
 
+#include <utility>
+
 #include "game/data/Data_Manager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/pooling/PoolingManager.h"
 #include "game/squad/PlayerController.h"
@@ -41,7 +44,8 @@ void PrizeCrate::SetPrize(CratePrize prizeType, int level) {
     if (objTransform) objTransform->Destroy();
 
     const bool isWeapon = prizetype == CratePrize::Weapon;
-    const Ref<Node> model = isWeapon ? Data_Manager::instance->GetWeaponPrefab(prize) : PoolingManager::instance->coinPrefab;
+    const Ref<Node> model =
+        isWeapon ? Data_Manager::instance->GetWeaponPrefab(prize) : PoolingManager::instance->coinPrefab;
     objTransform = model->Instantiate();
     objTransform->PlaceOn(*holder);
     if (!isWeapon) objTransform->SetLocalScale(Vec3(kCoinScale));
@@ -57,6 +61,7 @@ void PrizeCrate::OnBreak() {
 void PrizeCrate::GetPrize() {
     Node& model = *std::exchange(objTransform, nullptr);
     model.SetParent(nullptr);
+    LevelManager::Instance->curLevel->flyingPrizes.emplace_back(model);
     Tweens::Scale(model, kOne, kShrinkSeconds);
 
     const Vec3 squad = LevelManager::playerTrans->Position();

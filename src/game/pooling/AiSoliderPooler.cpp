@@ -7,4 +7,6 @@ AiSolider& AiSoliderPooler::Item() { return list.TakeOrClone(prefab, instantiate
 
 void AiSoliderPooler::SetItem(AiSolider& item) { list.StoreOnce(item); }
 
+void AiSoliderPooler::Recall() { list.Recall(); }
+
 Monster& AiSoliderPooler::Monster() const { return Instantiate(*prefabMonster); }

@@ -12,6 +12,8 @@ public:
     void SetItem(AiSolider& item);
     // Monsters are not pooled: this is a new one, which the caller must destroy.
     ::Monster& Monster() const;
+    // Takes back every enemy soldier that is still out, dead or alive.
+    void Recall();
     void clearList() { list.Clear(); }
 
     Ref<AiSolider> prefab;

@@ -47,6 +47,13 @@ const VfxColorData& BulletPooler::ColorsOf(int level) {
     return instantiatedVfxColor.back().vfx;
 }
 
+void BulletPooler::Recall() {
+    list.Recall();
+    vfxList.Recall();
+    coinList.Recall();
+    DeadSmokeList.Recall();
+}
+
 void BulletPooler::clearList() {
     list.Clear();
     vfxList.Clear();

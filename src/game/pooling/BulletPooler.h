@@ -21,6 +21,8 @@ public:
     // In the colours of a weapon level; null when all `vfxLimit` are in use.
     HitVfx* GetVfx(int level);
     void AssignVfxToPool(HitVfx& vfx);
+    // Takes back every bullet and effect that is still out.
+    void Recall();
     void clearList();
 
     Ref<Bullet> prefab;

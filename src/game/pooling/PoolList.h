@@ -24,12 +24,10 @@ public:
 
     // Makes an object for this pool, without listing it.
     T& Create(const T& original) {
-        if (++made > ring.size()) Grow();
-        if constexpr (std::is_same_v<T, Node>) {
-            return original.Instantiate();
-        } else {
-            return Instantiate(original);
-        }
+        std::erase_if(made, [](const Ref<T>& item) { return !item; });  // Some go down with their level.
+        made.emplace_back(Clone(original));
+        if (made.size() > ring.size()) Grow();
+        return *made.back();
     }
 
     // The front object or, from an empty list, an inactive clone of the pool's first instance. While there is no such
@@ -53,7 +51,17 @@ public:
     void StoreOnce(T& item) {
         if (Contains(item)) return;
         Store(item);
-        item.GetNode().SetParent(nullptr);
+        NodeOf(item).SetParent(nullptr);
+    }
+
+    // Takes back everything that the pool has made, wherever it is.
+    void Recall() {
+        Clear();
+        for (const Ref<T>& item : made) {
+            if (!item) continue;
+            Store(*item);
+            NodeOf(*item).SetParent(nullptr);
+        }
     }
 
     // The first object that matches, or null. The others keep their order.
@@ -71,6 +79,17 @@ public:
 
 private:
     static constexpr std::size_t kFirstCapacity = 16;
+
+    static Node& NodeOf(Node& node) { return node; }
+    static Node& NodeOf(Component& component) { return component.GetNode(); }
+
+    static T& Clone(const T& original) {
+        if constexpr (std::is_same_v<T, Node>) {
+            return original.Instantiate();
+        } else {
+            return Instantiate(original);
+        }
+    }
 
     // The capacity is a power of two.
     std::size_t SlotOf(std::size_t index) const { return (front + index) & (ring.size() - 1); }
@@ -92,5 +111,6 @@ private:
     std::vector<Ref<T>> ring;
     std::size_t front = 0;
     std::size_t size = 0;
-    std::size_t made = 0;
+    // Listed or not.
+    std::vector<Ref<T>> made;
 };

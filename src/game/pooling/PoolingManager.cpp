@@ -28,6 +28,12 @@ void PoolingManager::ResetAllLists() {
     Solider->clearList();
 }
 
+void PoolingManager::RecallStrays() {
+    StopAllRoutines();  // They would show and return smoke that is back already.
+    bullet->Recall();
+    aiSolider->Recall();
+}
+
 // --- Bullets and effects
 
 Bullet& PoolingManager::GetBullet() { return bullet->Item(); }

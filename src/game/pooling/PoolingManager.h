@@ -30,6 +30,8 @@ public:
 
     void Start() override;
     void ResetAllLists();
+    // Takes back what would outlive a level, since no layout carries it: bullets, effects and falling enemies.
+    void RecallStrays();
 
     Bullet& GetBullet();
     void AssignBulletBackToPool(Bullet& item);

@@ -58,6 +58,8 @@ void PlayerController::SetUPController() {
 
     gameStarted = false;
     delay = bulletDelay;  // The first volley leaves in the run's first frame.
+    velocity = kZero;
+    StopEffects();
     ScaleAdditionParticles(kSmallBurst);
 }
 
@@ -306,6 +308,14 @@ void PlayerController::BonusEffect() {
 }
 
 void PlayerController::ScaleAnimation() { animator->SetTrigger("Scale"); }
+
+void PlayerController::StopEffects() {
+    for (const auto& particles : {solidersAdditionParticles, BonusEffectParticles, fireRateUpgradeParticles}) {
+        particles->Stop();
+    }
+    Tweens::KillAll(*movemntObj);
+    movemntObj->SetActive(false);
+}
 
 void PlayerController::ScaleAdditionParticles(float scale) {
     solidersAdditionParticles->GetNode().SetLocalScale(Vec3(scale));

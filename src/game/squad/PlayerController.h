@@ -97,8 +97,10 @@ private:
     Solider& Enlist();
     void Discharge(int count, bool withSmoke);
     void Regroup(int firstToGlide);
-    void ScaleAdditionParticles(float scale);
+
     void TossWeaponToSquad();
+    void StopEffects();
+    void ScaleAdditionParticles(float scale);
 
     // The drag, in world space.
     bool Pressed = false;

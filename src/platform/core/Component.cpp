@@ -27,3 +27,5 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     mayHaveRoutines = true;
     return RoutineRunner::Start(*this, std::move(routine));
 }
+
+void Component::StopAllRoutines() { RoutineRunner::StopAllOf(*this); }

@@ -54,6 +54,7 @@ public:
 
     // Runs the routine up to its first wait. It stops when the node is deactivated; an inactive node starts none.
     RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
 
     template <class T>
     static const ComponentKind& KindOf();

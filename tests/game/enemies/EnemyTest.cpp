@@ -84,7 +84,7 @@ TEST_F(Enemies, HomeInAndTradeTheirLifeForOneSoldiers) {
     EXPECT_EQ(Prefs_Manager::Coins(), 10);
 }
 
-TEST_F(Enemies, ThatMissWalkOnAndVanishUnpaid) {
+TEST_F(Enemies, ThatMissWalkOnAndDwindleAwayUnpaid) {
     PatchData("tuning.json", R"({"AiSolider": {"lowStrength": 0.5, "highStrength": 0.5}})");
     Meet(R"("obstacle": "AiSolider", "x": 3)");
     const AiSolider& enemy = Nearest<AiSolider>();
@@ -95,7 +95,13 @@ TEST_F(Enemies, ThatMissWalkOnAndVanishUnpaid) {
     EXPECT_NEAR(PositionOf(enemy).x, passedAt, 1e-4);
     EXPECT_NEAR(glm::length(PositionOf(enemy)), 5, 0.2);
     EXPECT_NEAR((enemy.GetNode().Rotation() * kForward).z, -1, 1e-3);
+    EXPECT_LT(enemy.skinData[0].skin->LocalScale().y, 0.15);
     EXPECT_EQ(Prefs_Manager::Coins(), 0);
+
+    Manager().RestartScene();
+    game.Step();
+    ASSERT_TRUE(enemy.IsRunning());
+    EXPECT_EQ(enemy.skinData[0].skin->LocalScale(), kOne);
 }
 
 TEST_F(Enemies, ClonedFromACorpseOrReusedStandUpWhole) {

@@ -167,6 +167,17 @@ TEST_F(Gates, AreCrossedExactlyOnceAtAnySpeedThoughTheSquadWeavesAcrossTheSeam) 
     }
 }
 
+TEST_F(Gates, AreCrossedOnceThoughTheTrackHaltsWithTheSquadInside) {
+    Play(R"({"gateDatas": [{"gate_Id": 1, "type": "Gate_2", "gates": [10, 10]}],
+        "layout": {"IsAllowToMove": false, "moveSpeed": 3, "GatesAndHurdle": [
+            {"z": 20, "obstacle": "Gate", "gate_Id": 1}, {"z": 30, "obstacle": "TowerCrate", "Hits": 50}]}})");
+    HoldFire();
+    SecondsUntil([] { return !Track().IsMovingHurdelsAndGates; });
+    ASSERT_NEAR(PositionOf(Panel(0)).z, 0, 0.1);
+    SteerTo(-2);
+    EXPECT_EQ(SquadSize(), 11);
+}
+
 TEST_F(Gates, CountOnceEachEvenWhileFading) {
     Face("Gate_2", "5, 3");
     for (int panel : {0, 0, 1, 1}) Squad().OnTriggerEnter(*Panel(panel).GetNode().Get<Collider>());

@@ -129,6 +129,40 @@ TEST_F(Pooling, LeavesNothingOverAndHoldsNothingTwiceAfterManyLevelChanges) {
     EXPECT_EQ(CountInScene<Level>(), 1);
 }
 
+TEST_F(Pooling, LetsNothingInFlightCarryOnIntoTheNextMenu) {
+    UseLevels(
+        {R"({"layout": {"obstacles": [{"z": 8, "obstacle": "AiSolider", "columns": 2, "rows": 2, "spacing": [7, 9]},
+        {"z": 30, "obstacle": "PrizeCrate", "Hits": 1, "prize": "Weapon", "WeaponLevel": 10, "x": 3},
+        {"z": 30, "obstacle": "PrizeCrate", "Hits": 1, "prize": "Coin", "x": -3}]}})",
+         "{}"});
+    LaunchGameScene();
+    game.Tap("LevelStart");
+    Squad().AdSoliders(20);
+    SecondsUntil([] { return PositionOf(Track()).z < -8; });
+    OnTrack<AiSolider>().back()->OnHit(1);
+    for (Hurdle* crate : OnTrack<Hurdle>()) crate->OnHit(1);
+    Pools().GetVfx(1, kUp)->Explode();
+    Squad().soliders.front()->Shoot();
+    Squad().AdSoliders(-1);
+    game.Wait(0.25);
+    Squad().AdSoliders(-1);
+
+    const std::size_t fallen = 21 - SquadSize();
+    const double coins = Prefs_Manager::Coins();
+    Prefs_Manager::SetUserLevel(1);
+    Manager().RestartScene();
+    for (double seconds : {0.02, 2.0}) {
+        game.Wait(seconds);
+        ExpectAccountedFor(Pools().aiSolider->list, 0);
+        ExpectAccountedFor(Pools().bullet->list, 0);
+        ExpectAccountedFor(Pools().bullet->vfxList, 0);
+        ExpectAccountedFor(Pools().bullet->coinList, 0);
+        EXPECT_EQ(Pools().bullet->DeadSmokeList.Size(), fallen);
+    }
+    EXPECT_EQ(Prefs_Manager::Coins(), coins);
+    EXPECT_EQ(Squad().weaponStats.defDamage, 1);
+}
+
 TEST_F(Pooling, OnceWarmLetsAWholeRunGoByWithoutAnAllocation) {
     game.options.reportsEvents = false;
     WriteSave(R"({"Tarvo_Brin_Level": 1, "FireRate": 20, "Revenue": 9})");

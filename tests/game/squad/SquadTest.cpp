@@ -170,9 +170,8 @@ TEST_F(Squads, BringNoArmedShotIntoTheNextLevel) {
     Play("{}", 10);
     Manager().RestartScene();
     Squad().AdSoliders(20);
-    const std::size_t alreadyInFlight = OnTrack<Bullet>().size();
     game.Wait(0.5);
-    EXPECT_LE(OnTrack<Bullet>().size(), alreadyInFlight);
+    EXPECT_THAT(OnTrack<Bullet>(), testing::IsEmpty());
 }
 
 }  // namespace
