@@ -38,7 +38,10 @@ void MeasureCrowd(benchmark::State& state, bool drawn) {
         if (frame % kFramesBetweenCensuses == 0) crowd.TakeCensus();
     }
     std::optional<Offscreen> screen;
-    if (drawn) screen.emplace().Draw(game.GetHandset());
+    if (drawn) {
+        screen.emplace().Draw(game.GetHandset());
+        screen->Draw(game.GetHandset());  // The second frame compiles the remaining shaders.
+    }
 
     crowd.kills = crowd.stepAllocations = 0;
     double soldiers = 0, enemies = 0, bullets = 0, censuses = 0, allocations = 0;

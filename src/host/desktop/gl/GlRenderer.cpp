@@ -71,10 +71,10 @@ void GlRenderer::Draw(const Picture& picture, bool smoothEdges) {
     quads.SetUp(picture.canvas.pixelsPerUnit);
     if (picture.hasWorld) {
         FitTargets(smoothEdges);
-        glBindFramebuffer(GL_FRAMEBUFFER, sampled ? *sampled : *plain);
+        glBindFramebuffer(GL_FRAMEBUFFER, *scene);
         DrawWorld(picture);
-        if (sampled) sampled->CopyTo(*plain);
-        plain->CopyTo(kScreen);
+        if (resolved) scene->CopyTo(*resolved);
+        (resolved ? resolved : scene)->CopyTo(kScreen);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
         Clear(kBlack);
@@ -83,10 +83,10 @@ void GlRenderer::Draw(const Picture& picture, bool smoothEdges) {
 }
 
 void GlRenderer::FitTargets(bool smoothEdges) {
-    if (plain && plain->Size() == screenSize && sampled.has_value() == smoothEdges) return;
-    plain.emplace(screenSize, 0);
-    sampled.reset();
-    if (smoothEdges) sampled.emplace(screenSize, kSamples);
+    if (scene && scene->Size() == screenSize && resolved.has_value() == smoothEdges) return;
+    scene.emplace(screenSize, smoothEdges ? kSamples : 0, RenderTarget::Depth::With);
+    resolved.reset();
+    if (smoothEdges) resolved.emplace(screenSize, 0, RenderTarget::Depth::Without);
 }
 
 void GlRenderer::DrawWorld(const Picture& picture) {

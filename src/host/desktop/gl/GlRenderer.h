@@ -33,6 +33,7 @@ private:
     WorldPass world{cost};
     QuadPass quads{cost};
     TransitionPass transition{cost};
+    std::optional<RenderTarget> scene;
     // Multisampled colour can only be copied to a buffer of the very same format, which the window's may not be.
-    std::optional<RenderTarget> sampled, plain;
+    std::optional<RenderTarget> resolved;
 };

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-RenderTarget::RenderTarget(Vec2 pixels, int samples) : size(pixels) {
+RenderTarget::RenderTarget(Vec2 pixels, int samples, Depth hasDepth) : size(pixels) {
     const auto attach = [&](GLuint renderbuffer, GLenum attachment, GLenum format) {
         glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -10,7 +10,7 @@ RenderTarget::RenderTarget(Vec2 pixels, int samples) : size(pixels) {
     };
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    if (hasDepth == Depth::With) attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot draw a picture of this size");

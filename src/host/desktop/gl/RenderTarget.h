@@ -3,11 +3,13 @@
 #include "host/desktop/gl/GlObject.h"
 #include "platform/core/Math.h"
 
-// Colour and depth to draw into.
+// Pixels to draw into, off the screen.
 class RenderTarget {
 public:
+    enum class Depth { With, Without };
+
     // 0 samples is no multisampling.
-    RenderTarget(Vec2 pixels, int samples);
+    RenderTarget(Vec2 pixels, int samples, Depth hasDepth);
 
     Vec2 Size() const { return size; }
     operator GLuint() const { return framebuffer; }

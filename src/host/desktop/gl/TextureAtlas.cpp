@@ -91,9 +91,12 @@ TextureAtlas::Region TextureAtlas::UpdateGlyphs() {
     const GlyphAtlas& glyphs = GlyphAtlas::Current();
     if (!glyphPiece) glyphPiece = Reserve(glyphs.size, glyphs.size);
     if (std::exchange(glyphVersion, glyphs.version) != glyphs.version) {
-        Bitmap bitmap = Blank(glyphs.size, glyphs.size);
-        for (std::size_t i = 0; i < glyphs.texels.size(); ++i) bitmap.pixels[i * kChannels + kAlpha] = glyphs.texels[i];
-        glyphPiece->page->Write(glyphPiece->corner, bitmap);
+        Bitmap row = Blank(glyphs.size, 1);
+        const std::uint8_t* distance = glyphs.texels.data();
+        for (int y = 0; y < glyphs.size; ++y) {
+            for (int x = 0; x < glyphs.size; ++x) row.pixels[x * kChannels + kAlpha] = *distance++;
+            glyphPiece->page->Write(glyphPiece->corner + glm::ivec2(0, y), row);
+        }
     }
     return glyphPiece->RegionOf(Vec2(glyphs.size), 0);
 }
