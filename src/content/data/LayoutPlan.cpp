@@ -7,6 +7,7 @@
 #include "content/data/GateTable.h"
 #include "content/models/EnemyModel.h"
 #include "content/models/MonsterModel.h"
+#include "game/enemies/Monster.h"
 #include "game/level/Level.h"
 #include "platform/storage/Json.h"
 
@@ -24,8 +25,6 @@ constexpr int kMostWaves = 50;
 constexpr int kMostHits = 10'000'000;
 constexpr int kLastEnemySkin = std::tuple_size_v<decltype(EnemyModel::skins)> - 1;
 constexpr int kLastMonsterSkin = std::tuple_size_v<decltype(MonsterModel::skins)> - 1;
-// A monster stops the track this far from the squad.
-constexpr float kMonsterStop = 6;
 
 // With movers, only a monster on its own mover stands still for the fight.
 enum class Monsters { Allowed, Refused, Only };
@@ -104,25 +103,10 @@ void ReadSpawnerLists(JsonReader& json, LayoutPlan& layout, const LayoutContext&
     }
 }
 
-// Any monster's death sets the track moving, even under a boss that has just stopped it. With no landmark ahead, a run
-// whose boss had been carried past the squad would never end.
-void CheckBossStandsAlone(JsonReader& json, const LayoutPlan& layout) {
-    const float gap = kMonsterStop + layout.moveSpeed;
-    const float nearest = layout.FinalBoss()->z - gap;
-    const auto isNear = [&](const SpawnerPlan& spawner) {
-        return spawner.object.obstacle == HurdleType::AiMonster && spawner.z > nearest;
-    };
-    if (std::ranges::count_if(layout.WithMonsters(), isNear) > 1) {
-        json.Refuse(fmt::format("needs a landMark, or every other monster at least {} before the final boss", gap));
-    }
-}
-
 void CheckEnd(JsonReader& json, const LayoutPlan& layout) {
     const std::optional<float> length = layout.RunLength();
     if (!length) return json.Refuse("needs a landMark or a final boss");
-    if (!layout.landMark) {
-        CheckBossStandsAlone(json, layout);
-    } else if (*layout.landMark <= layout.stoppingDistance) {
+    if (layout.landMark && *layout.landMark <= layout.stoppingDistance) {
         json.Refuse("landMark", "must lie beyond the stoppingDistance");
     }
     if (*length > layout.moveSpeed * kLongestRunSeconds) {
@@ -145,7 +129,8 @@ const SpawnerPlan* LayoutPlan::FinalBoss() const {
 std::optional<float> LayoutPlan::RunLength() const {
     std::optional<float> length;
     if (landMark) length = *landMark - stoppingDistance;
-    if (const SpawnerPlan* boss = FinalBoss()) length = std::min(length.value_or(boss->z), boss->z - kMonsterStop);
+    if (const SpawnerPlan* boss = FinalBoss())
+        length = std::min(length.value_or(boss->z), boss->z - Monster::kFightDistance);
     return length;
 }
 

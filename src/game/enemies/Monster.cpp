@@ -20,8 +20,6 @@
 
 namespace {
 
-// Along the track.
-constexpr float kFightDistance = 6;
 constexpr int kAttackStyles = 3;
 constexpr float kPauseBetweenFlashes = 0.1f;
 
@@ -65,9 +63,8 @@ void Monster::SetUP(Node& squad, bool _isInLevelMonster, int Hits, int SkinIndex
 
 void Monster::FixedStepUpdate() {
     distance = std::abs(target->Position().z - GetNode().Position().z);
-    if (!alive) return;
-    if (distance <= kFightDistance) monsterReached = true;
-    if (monsterReached) Fight();
+    if (alive && distance <= kFightDistance) monsterReached = true;
+    if (IsFighting()) Fight();
 }
 
 void Monster::Fight() {

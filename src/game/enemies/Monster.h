@@ -8,9 +8,13 @@ class WorldLabel;
 // Stops the track in front of the squad and attacks until one of them is dead. The final boss's death ends the run.
 class Monster final : public Enemy {
 public:
+    // It stops the track this far along it from the squad.
+    static constexpr float kFightDistance = 6;
+
     // An in-level monster has `Hits` health; the final boss has what the level's record gives it.
     void SetUP(Node& squad, bool _isInLevelMonster, int Hits, int SkinIndex);
     void FixedStepUpdate() override;
+    bool IsFighting() const { return alive && monsterReached; }
     // The moment at which an attack lands.
     void Attack();
     // Gives up the fight.

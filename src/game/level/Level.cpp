@@ -1,5 +1,7 @@
 #include "game/level/Level.h"
 
+#include <algorithm>
+
 #include "game/data/Data_Manager.h"
 #include "game/enemies/AiSolider.h"
 #include "game/enemies/Monster.h"
@@ -153,10 +155,15 @@ void Level::ReachEnd() {
     LevelManager::Instance->PlayerReachedAtEnd();
 }
 
-// A monster lets go some time after its death, by when the run may be over.
+bool Level::AnyMonsterFights() const {
+    return std::ranges::any_of(monsters, [](const Ref<Monster>& monster) { return monster->IsFighting(); });
+}
+
+// A monster lets go some time after its death, by when the run may be over. And it may have been shot from afar, past
+// another that still holds the track.
 void Level::FightingWithMonster(bool isStarted, bool FinalBoss) {
     if (LevelManager::Instance->State() == LevelManager::RunState::Lost) return;
-    isLevelMoving = !isStarted && LevelManager::GameStarted;
+    isLevelMoving = !isStarted && LevelManager::GameStarted && !AnyMonsterFights();
     if (!isStarted && FinalBoss) EndAtBoss();
 }
 

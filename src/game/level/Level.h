@@ -71,6 +71,7 @@ public:
 private:
     void MakeRoomForSpawns();
     bool SquadIsAtLandMark() const;
+    bool AnyMonsterFights() const;
     void StepMovers();
     void ReportProgress(const Node& mover) const;
     void ReachEnd();

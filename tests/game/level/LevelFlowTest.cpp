@@ -167,6 +167,17 @@ TEST_F(LevelFlow, WithoutALandmarkEndsAtTheBossButNotAtOtherMonsters) {
     EXPECT_NEAR(SecondsUntil(RunState::Won), 2.3, 0.02);
 }
 
+TEST_F(LevelFlow, StaysHaltedForAMonsterThoughOneBehindItIsShot) {
+    Play(R"({"layout": {"obstacles": [{"z": 12, "obstacle": "AiMonster", "x": -2},
+        {"z": 25, "obstacle": "AiMonster", "isInLevelMonster": true, "Hits": 9, "x": 2}]}})",
+         20);
+    HoldFire();
+    SecondsUntil([] { return !Track().isLevelMoving; });
+    Track().monsters.at(1)->OnHit(9);
+    game.Wait(1);
+    EXPECT_NEAR(PositionOf(*Track().monsters.at(0)).z, 6, 0.2);
+}
+
 TEST_F(LevelFlow, IsLostOnceThoughAnAttackLandsAfterwards) {
     UseLevels({kBossAhead});
     PlayWithKits();
