@@ -63,6 +63,21 @@ void DrawPanel(const Painter& p) {
     p.Fill(sheet & sheet.Moved({0, 22}), kPaper);
 }
 
+void DrawTag(const Painter& p) {
+    const Shape plate = Shape::Box({0, 0}, {56, 56}, 23);
+    p.Fill(plate, Color::Hex(0x4A62C4));
+    p.Fill(plate.Grown(-3), kInk);
+}
+
+void DrawAwning(const Painter& p) {
+    constexpr int kStripesToASide = 5;
+    constexpr float kStripeWidth = 108;
+    for (int i = -kStripesToASide; i <= kStripesToASide; ++i) {
+        const Shape stripe = Shape::Box({kStripeWidth * float(i), 44}, {kStripeWidth - 4, 140}, 44);
+        p.Solid(stripe, i % 2 ? kPaper : kRed, 10, 5);
+    }
+}
+
 void DrawBarFill(const Painter& p) {
     p.Fill(Shape::Box({0, 0}, {40, 52}), Paint(kWhite, Color::Hex(0xC8C8C8)));
     p.Fill(Shape::Box({0, -22}, {40, 16}), kBlack.WithAlpha(0.12f));
@@ -105,6 +120,8 @@ const Sprite kPanel = NineSlice("Panel", {240, 240}, 92, DrawPanel);
 const Sprite kRounded = WhiteBox("Rounded", {96, 96}, kCorner, {40, 40, 40, 40});
 const Sprite kRoundedSmall = WhiteBox("RoundedSmall", {48, 48}, 18, {20, 20, 20, 20});
 const Sprite kPill = WhiteBox("Pill", {96, 72}, 36, {40, 0, 40, 0});
+const Sprite kTag = NineSlice("Tag", {56, 56}, 24, DrawTag);
+const Sprite kAwning = Painter::MakeSprite("Awning", {1080, 64}, DrawAwning);
 const Sprite kBarFill = Painter::MakeSprite("BarFill", {16, 48}, DrawBarFill);
 const Sprite kBarFrame = NineSlice("BarFrame", {48, 48}, 22, DrawBarFrame);
 const Sprite kFade = Painter::MakeSprite("Fade", {16, 256}, DrawFade);

@@ -24,6 +24,10 @@ extern const Sprite kRounded;
 extern const Sprite kRoundedSmall;
 // White and fully round at the ends; 72 high.
 extern const Sprite kPill;
+// Dark with a lighter rim, so that it shows on a dimmed scene too (at least 48 by 48).
+extern const Sprite kTag;
+// A length of the shop's striped awning; several join up side by side.
+extern const Sprite kAwning;
 // A bar's glossy fill, white to be tinted, and the outline that goes over it and rounds its ends (at least 44 by 44).
 extern const Sprite kBarFill;
 extern const Sprite kBarFrame;

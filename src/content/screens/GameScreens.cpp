@@ -37,8 +37,7 @@ UiManager& BuildGameScreens(const InterfaceSettings& settings) {
     ui.iapPackManager->executionOrder = ExecutionOrder::kInterface;
     ui.transitionScreen = BuildTransition();
 
-    for (const auto add : {AddLevelTitle, AddMenu, AddRunHud, AddPausePanel, AddSettingsPanel, AddFailPanel,
-                           AddWinPanel, AddShop, AddOffers, AddWallet, AddCoinFlight, AddRewardPopup}) {
+    for (const auto add : {AddRunHud, AddPausePanel, AddSettingsPanel, AddFailPanel, AddWinPanel, AddOfferPanels, AddLevelTitle, AddMenu, AddOfferButtons, AddSpendLabels, AddShop, AddWallet, AddCoinFlight, AddRewardPopup}) {
         add(canvas, ui);
     }
     return ui;

@@ -4,7 +4,7 @@
 #include "content/art/LevelIcons.h"
 #include "content/art/Treasure.h"
 #include "content/screens/GameScreens.h"
-#include "content/screens/LabelFollowers.h"
+#include "content/screens/Followers.h"
 #include "content/screens/Motions.h"
 #include "content/screens/Widgets.h"
 #include "presentation/hud/UiManager.h"
@@ -13,7 +13,7 @@ using namespace Widgets;
 
 namespace {
 
-constexpr Vec2 kCounterSize{236, 72};
+constexpr Vec2 kCounterSize{262, 72};
 constexpr Vec2 kProgressPosition{0, -272};
 
 void AddProgress(Node& hud, UiManager& ui) {
@@ -34,22 +34,20 @@ void AddLevelReward(Node& hud, UiManager& ui) {
     Label& amount = AddLabel(reward, "LevelRewardText", Place::Inside(68, 0, 0, 0), "", 44, Palette::kGold.body);
     amount.style.align = TextStyle::Align::Left;
     ui.LevelRewardText = amount;
-
-    auto& follower = reward.Add<ShownWithText>();
-    follower.label = amount;
-    follower.companion = coin.GetNode();
+    Followers::ShowWithText(reward, coin.GetNode(), amount);
 }
 
 Label& AddCounter(Node& wallet, const char* name, const Sprite& icon, float drop) {
     const Place place = Place::At(Anchor::kTopRight, {-kCounterSize.x / 2 - 24, -drop}, kCounterSize);
-    Node& counter = AddImage(wallet, "Counter", place, &Art::kPill, Palette::kInk.WithAlpha(0.72f)).GetNode();
+    Node& counter = AddTag(wallet, "Counter", place);
     AddIcon(counter, icon, Place::At(Anchor::kLeft, {16, 0}, {90, 90}));
-    return AddLabel(counter, name, Place::Inside(66, 0, 18, 0), "0", 48);
+    return AddLabel(counter, name, Place::Inside(68, 0, 22, 0), "0", 48);
 }
 
-Label& AddSpendLabel(Node& wallet, const char* name, const Sprite& icon, float drop) {
-    Node& spot = AddGroup(wallet, "Spend", Place::At(Anchor::kTopRight, {-180, -drop}, {0, 0}));
-    Label& label = AddLabel(spot, name, Place::Middle({0, 0}, {190, 60}), "", 50, Palette::kRed.light);
+// Below the counters, and clear of the offers' buttons.
+Label& AddSpendLabel(Node& canvas, const char* name, const Sprite& icon, float drop) {
+    Node& spot = AddGroup(canvas, "Spend", Place::At(Anchor::kTopRight, {-370, -drop}, {0, 0}));
+    Label& label = AddLabel(spot, name, Place::Middle({0, 0}, {220, 60}), "", 56, Color::Hex(0xFFB0A6));
     label.style.align = TextStyle::Align::Right;
     AddIcon(label.GetNode(), icon, Place::At(Anchor::kRight, {34, 0}, {56, 56}));
     Motions::Add(label.GetNode(), Motions::Spend());
@@ -80,6 +78,9 @@ void AddWallet(Node& canvas, UiManager& ui) {
     Node& wallet = AddGroup(canvas, "Wallet");
     ui.CoinText = {AddCounter(wallet, "CoinText", Art::kCoin, 72)};
     ui.DiamondText = {AddCounter(wallet, "DiamondText", Art::kDiamond, 164)};
-    ui.coinsDeductor = AddSpendLabel(wallet, "coinsDeductor", Art::kCoin, 244);
-    ui.diamondsDeductor = AddSpendLabel(wallet, "diamondsDeductor", Art::kDiamond, 304);
+    }
+
+void AddSpendLabels(Node& canvas, UiManager& ui) {
+    ui.coinsDeductor = AddSpendLabel(canvas, "coinsDeductor", Art::kCoin, 250);
+    ui.diamondsDeductor = AddSpendLabel(canvas, "diamondsDeductor", Art::kDiamond, 316);
 }

@@ -37,11 +37,10 @@ void AddEntries(Node& menu, UiManager& ui) {
     AddIconButton(menu, "OnClickSettingBtn", kCornerButton, Hue::Blue, Art::kGear)
         .onClick.Bind(ui, &UiManager::OnClickSettingBtn);
 
-    Place below = kCornerButton;
-    below.position.y -= kControlSize + 24;
-    Button& shop = AddIconButton(menu, "OnClickShopBtn", below, Hue::Orange, Art::kCart);
-    shop.onClick.Bind(ui, &UiManager::OnClickShopBtn);
-    AddLabel(shop.GetNode(), "Caption", Place::Bottom(-4, {150, 44}), "Shop", 38);
+    const Vec2 centre = (kMenuEntryMargin + kMenuEntrySize / 2.0f) * Vec2(1, -1);
+    const MenuEntry shop = AddMenuEntry(menu, "OnClickShopBtn", Place::At(Anchor::kTopLeft, centre, kMenuEntrySize), Hue::Green, Art::kCart, "Caption");
+    shop.button.onClick.Bind(ui, &UiManager::OnClickShopBtn);
+    shop.caption.SetText("Shop");
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ using namespace Widgets;
 
 namespace {
 
-constexpr Vec2 kMenuButtonSize{148, 156};
-
 std::string NameFor(std::string_view operation, const PackLook& look) {
     return std::string(operation) + "." + std::string(EnumName(look.type));
 }
@@ -29,15 +27,16 @@ Label& AddCountdown(Node& dialog) {
 }
 
 IapPack& AddPanel(Node& holder, const PackLook& look, IapPackManager& offers) {
-    Node& panel = AddGroup(holder, std::string(EnumName(look.type)));
+    Node& panel = AddGroup(holder, "iapPacks");
     panel.SetActive(false);
     auto& pack = panel.Add<IapPack>();
     pack.MyType = look.type;
 
-    Node& dialog = AddDialog(panel, look.title, {900, pack.IsTimed() ? 1130 : 1020}, look.hue);
+    Node& sheet = AddGroup(panel, std::string(EnumName(look.type)));
+    Node& dialog = AddDialog(sheet, look.title, {900, pack.IsTimed() ? 1130 : 1020}, look.hue);
     AddCloseButton(dialog, "CloseAllPacks").onClick.Bind(offers, &IapPackManager::CloseAllPacks);
     Node& stage = AddImage(dialog, "Stage", Place::Top(430, {780, 640}), &Art::ButtonDown(look.hue)).GetNode();
-    AddShine(stage, Place::Middle({0, 40}, {560, 560}), kWhite.WithAlpha(0.7f));
+    AddShine(stage, Place::Middle({0, 10}, {610, 610}), kWhite);
     Motions::Add(AddIcon(stage, *look.picture, Place::Middle({0, 60}, {420, 420})).GetNode(), Motions::Bob());
     AddPackContents(stage, look, Place::Bottom(84, {0, 88}));
 
@@ -48,38 +47,41 @@ IapPack& AddPanel(Node& holder, const PackLook& look, IapPackManager& offers) {
 }
 
 Node& AddMenuButton(Node& column, const PackLook& look, IapPack& pack, UiManager& ui) {
-    const auto [button, face] =
-        AddButton(column, NameFor("OpenPack", look), Place::Middle({0, 0}, kMenuButtonSize), look.hue);
-    button.onClick.Bind(ui, &UiManager::PlayBtnClickSound);
-    button.onClick.Bind(*ui.iapPackManager, &IapPackManager::OpenPack, look.type);
-    Motions::Add(AddIcon(face, *look.picture, Place::Middle({0, 2}, {120, 120})).GetNode(), Motions::Wiggle());
+    Node& slot = AddGroup(column, "iapPackBtns", Place::Middle({0, 0}, kMenuEntrySize));
+    const MenuEntry entry = AddMenuEntry(slot, NameFor("OpenPack", look), Place::Whole(), look.hue, *look.picture, pack.IsTimed() ? "TimerText" : "Caption");
+    entry.button.onClick.Bind(ui, &UiManager::PlayBtnClickSound);
+    entry.button.onClick.Bind(*ui.iapPackManager, &IapPackManager::OpenPack, look.type);
+    Motions::Add(entry.picture, Motions::Wiggle());
 
-    Label& caption = AddLabel(button.GetNode(), "Caption", Place::Bottom(0, {170, 44}), "", 34);
     if (pack.IsTimed()) {
-        pack.TimerText.emplace_back(caption);
+        pack.TimerText.emplace_back(entry.caption);
     } else {
-        caption.SetText("No ads");
+        entry.caption.SetText("No ads");
     }
-    return button.GetNode();
+    return slot;
 }
 
 // Its top stays where it is as buttons come and go.
 Node& AddButtonColumn(Node& menu) {
-    Node& column = AddGroup(menu, "Offers", Place::At(Anchor::kTopRight, {-108, -346}, {kMenuButtonSize.x, 0}));
+    const Vec2 top = -kMenuEntryMargin - Vec2(kMenuEntrySize.x / 2, 0);
+    Node& column = AddGroup(menu, "Offers", Place::At(Anchor::kTopRight, top, {kMenuEntrySize.x, 0}));
     RectOf(column).SetPivot(Anchor::kTop);
-    column.Add<StackLayout>().spacing = 40;
+    column.Add<StackLayout>().spacing = 48;
     return column;
 }
 
 }  // namespace
 
-void AddOffers(Node& canvas, UiManager& ui) {
+void AddOfferPanels(Node& canvas, UiManager& ui) {
     IapPackManager& offers = *ui.iapPackManager;
     offers.IapPopPanelsHolder = AddModal(canvas, "IapPopPanelsHolder");
+    for (const PackLook& look : kPackLooks) offers.iapPacks.emplace_back(AddPanel(*offers.IapPopPanelsHolder, look, offers));
+}
+
+void AddOfferButtons(Node&, UiManager& ui) {
+    IapPackManager& offers = *ui.iapPackManager;
     Node& column = AddButtonColumn(*ui.Menu);
-    for (const PackLook& look : kPackLooks) {
-        IapPack& pack = AddPanel(*offers.IapPopPanelsHolder, look, offers);
-        offers.iapPacks.emplace_back(pack);
-        offers.iapPackBtns.emplace_back(AddMenuButton(column, look, pack, ui));
+    for (std::size_t i = 0; i < kPackLooks.size(); ++i) {
+        offers.iapPackBtns.emplace_back(AddMenuButton(column, kPackLooks[i], *offers.iapPacks[i], ui));
     }
 }

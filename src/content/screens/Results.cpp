@@ -5,7 +5,7 @@
 #include "content/art/Shape.h"
 #include "content/art/Treasure.h"
 #include "content/screens/GameScreens.h"
-#include "content/screens/LabelFollowers.h"
+#include "content/screens/Followers.h"
 #include "content/screens/Motions.h"
 #include "content/screens/Widgets.h"
 #include "platform/render/ParticleSystem.h"
@@ -24,13 +24,16 @@ constexpr Vec2 kUpperPlate{0, -100};
 constexpr Vec2 kLowerPlate{0, -274};
 constexpr Vec2 kMainButtonSize{720, 180};
 
-Node& AddResult(Node& panel, std::string_view title, Hue hue, const Sprite& picture, Color shine) {
+Node& AddResult(Node& panel, const Sprite& picture, Color shine) {
     Node& result = AddGroup(panel, "Result", Place::Middle({0, 0}, {1080, 1400}));
     Motions::Add(result, Motions::PopIn());
     AddShine(result, Place::Middle(kPictureCentre, {1000, 1000}), shine);
     Motions::Add(AddIcon(result, picture, Place::Middle(kPictureCentre, kPictureSize)).GetNode(), Motions::Bob());
-    AddRibbon(result, Place::Middle({0, 580}, {860, 170}), title, hue);
     return result;
+}
+
+void AddHeadline(Node& result, std::string_view title, Hue hue) {
+    AddRibbon(result, Place::Middle({0, 590}, {720, 170}), title, hue).SetLocalScale(Vec3(1.3f));
 }
 
 struct Plate {
@@ -70,15 +73,6 @@ void PoseWin(std::span<PartPose> parts, float t, const Animator&) {
     }
 }
 
-// Shows a node only while an animator runs: one that is switched off leaves its parts wherever they are.
-class ShownWhileAnimated final : public Component {
-public:
-    void LateUpdate() override { shown->SetActive(animator->Enabled()); }
-
-    Ref<Animator> animator;
-    Ref<Node> shown;
-};
-
 Animator& AddWinAnimation(Node& result, Node& bonusPlate) {
     static const AnimationGraph graph{{{"Win", kWinAnimationSeconds, false, PoseWin}}};
     Animator& animator = result.AddChild("WinPanelAnim").Add<Animator>(graph);
@@ -87,10 +81,21 @@ Animator& AddWinAnimation(Node& result, Node& bonusPlate) {
     for (int i = 0; i < kTossedCoins; ++i) {
         animator.AddPart(AddIcon(coins, Art::kCoin, Place::Middle(kPictureCentre, Art::kCoin.size)).GetNode());
     }
-    auto& visibility = result.Add<ShownWhileAnimated>();
-    visibility.animator = animator;
-    visibility.shown = coins;
+    // An animator that is switched off leaves its parts wherever they are.
+    Followers::ShowWhile(result, coins, [animator = Ref(animator)] { return animator->Enabled(); });
     return animator;
+}
+
+// The win panel moves on by itself, and this tells the player how long the double reward stays on offer.
+void AddNextLevelBar(Node& result) {
+    static constexpr Vec2 kSize{480, 52};
+    constexpr Vec2 kPosition{0, -690};
+    const auto fill = [](std::span<PartPose> parts, float t, const Animator&) { parts[0].offset.x = kSize.x * t; };
+    static const AnimationGraph graph{{{"Fill", UiManager::kWinPanelSeconds, false, fill}}};
+
+    UiRect& bar = AddBar(result, "NextLevelFill", Anchor::kMiddle, kPosition, kSize, Palette::kGreen.body);
+    Motions::Add(bar.GetNode(), graph).onRealTime = false;
+    AddLabel(result, "Caption", Place::Middle(kPosition, kSize), "Next level", 40);
 }
 
 void AddConfetti(Node& result) {
@@ -117,32 +122,32 @@ void AddConfetti(Node& result) {
 void AddFailPanel(Node& canvas, UiManager& ui) {
     ui.FailPanel = AddModal(canvas, "FailPanel");
     Node& result =
-        AddResult(*ui.FailPanel, "Squad down!", Hue::Red, Art::kBeatenSoldier, Palette::kRed.body.WithAlpha(0.4f));
+        AddResult(*ui.FailPanel, Art::kBeatenSoldier, Palette::kRed.light.WithAlpha(0.55f));
+    AddHeadline(result, "Squad down!", Hue::Red);
     ui.LevelFailReward = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "LevelFailReward").amount;
 
     Node& buttons = AddGroup(result, "failpanelHolder");
     ui.failpanelHolder = buttons;
     AddRewardedButton(buttons, "OnClick2XBtn", Place::Middle({0, -340}, kMainButtonSize), "Double coins")
         .onClick.Bind(ui, &UiManager::OnClick2XBtn);
-    AddTextButton(buttons, "OnClickNextBtn", Place::Middle({0, -550}, {560, 160}), Hue::Green, "Try again",
+    AddTextButton(buttons, "OnClickNextBtn", Place::Middle({0, -550}, {720, 160}), Hue::Green, "Try again",
                   &Art::kReplay)
         .onClick.Bind(ui, &UiManager::OnClickNextBtn);
 }
 
 void AddWinPanel(Node& canvas, UiManager& ui) {
     ui.WinPanel = AddModal(canvas, "WinPanel");
-    Node& result = AddResult(*ui.WinPanel, "Victory!", Hue::Green, Art::kTrophy, Palette::kGold.body.WithAlpha(0.6f));
-
+    Node& result = AddResult(*ui.WinPanel, Art::kTrophy, Palette::kGold.light.WithAlpha(0.9f));
     AddConfetti(result);
-    result.Find("Ribbon")->MoveToLastSibling();
+    AddHeadline(result, "Victory!", Hue::Green);
 
-    auto& earned = result.Add<EchoedText>();
-    earned.source = ui.LevelFailReward;
-    earned.echo = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "WinEarnings").amount;
+    const Plate earned = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "WinEarnings");
+    Followers::EchoText(result, earned.amount, *ui.LevelFailReward);
     const Plate bonus = AddPlate(result, kLowerPlate, "Bonus", Art::kRevenue, "WinRevenueText");
     ui.WinRevenueText = bonus.amount;
     AddRewardedButton(result, "OnClickWin2XBtn", Place::Middle({0, -510}, kMainButtonSize), "Double coins")
         .onClick.Bind(ui, &UiManager::OnClickWin2XBtn);
+    AddNextLevelBar(result);
 
     ui.WinPanelAnim = AddWinAnimation(result, bonus.node);
 }
@@ -160,7 +165,7 @@ void AddCoinFlight(Node& canvas, UiManager& ui) {
     ui.coinsGenerator = generator;
 
     for (int i = 0; i < kCoins; ++i) {
-        Node& coinNode = AddGroup(node, "Coin", Place::Middle({0, 0}, Art::kCoin.size));
+        Node& coinNode = AddGroup(node, "coins", Place::Middle({0, 0}, Art::kCoin.size));
         Motions::Add(AddIcon(coinNode, Art::kCoin, Place::Middle({0, 0}, Art::kCoin.size)).GetNode(), Motions::PopIn());
         auto& coin = coinNode.Add<MoveCoins>();
         const Vec2 scatter = Heading(137.5f * float(i)) * Vec2(70, 40) * std::sqrt(float(i));

@@ -60,16 +60,14 @@ void AddSwitches(Node& dialog, UiManager& ui) {
 QuailtyToggle& AddQualityChoice(Node& row, bool isSD) {
     const std::string title = isSD ? "SD" : "HD";
     const Place place = Place::At(Anchor::kRight, {isSD ? -262 : -102, 0}, {148, 120});
-    Button& button = AddTouchArea(row, "ToggleValue." + title, place);
-    Node& node = button.GetNode();
+    const auto [button, face] = AddButton(row, "ToggleValue." + title, place, Hue::Steel);
 
-    auto& choice = node.Add<QuailtyToggle>();
+    auto& choice = button.GetNode().Add<QuailtyToggle>();
     choice.IsSD = isSD;
     choice.Button = button;
-    AddImage(node, "Plain", Place::Whole(), &Art::ButtonUp(Hue::Steel));
-    choice.Tick = AddImage(node, "Tick", Place::Whole(), &Art::ButtonUp(Hue::Green)).GetNode();
-    AddIcon(*choice.Tick, Art::kTick, Place::At(Anchor::kTopRight, {-14, -10}, {56, 56}));
-    AddLabel(node, "Caption", Place::Inside(0, Art::kButtonLip, 0, 0), title, 52);
+    choice.Tick = AddImage(face, "Tick", Place::Inside(0, -Art::kButtonLip, 0, 0), &Art::ButtonUp(Hue::Green)).GetNode();
+    AddIcon(*choice.Tick, Art::kTick, Place::At(Anchor::kTopRight, {-14, -10}, {64, 64}));
+    AddLabel(face, "Caption", Place::Whole(), title, 52);
     return choice;
 }
 
@@ -93,8 +91,8 @@ void AddPausePanel(Node& canvas, UiManager& ui) {
     ui.pause = AddModal(canvas, "pause");
     Node& dialog = AddDialog(*ui.pause, "Paused", {kDialogWidth, 1040});
     AddSwitches(dialog, ui);
-    AddTextButton(dialog, "OnClickResumeBtn", Place::Bottom(310, {620, 170}), Hue::Green, "Resume", &Art::kPlay)
+    AddTextButton(dialog, "OnClickResumeBtn", Place::Bottom(312, {620, 160}), Hue::Green, "Resume", &Art::kPlay)
         .onClick.Bind(ui, &UiManager::OnClickResumeBtn);
-    AddTextButton(dialog, "OnClickHomeBtn", Place::Bottom(136, {420, 136}), Hue::Blue, "Home", &Art::kHome)
+    AddTextButton(dialog, "OnClickHomeBtn", Place::Bottom(136, {620, 140}), Hue::Blue, "Home", &Art::kHome)
         .onClick.Bind(ui, &UiManager::OnClickHomeBtn);
 }

@@ -2,6 +2,7 @@
 
 #include "content/art/Icons.h"
 #include "content/art/Treasure.h"
+#include "content/screens/Followers.h"
 #include "content/screens/GameScreens.h"
 #include "content/screens/Motions.h"
 #include "content/screens/PackLooks.h"
@@ -14,10 +15,12 @@ using namespace Widgets;
 
 namespace {
 
-constexpr float kHeaderHeight = 236;
-constexpr float kGap = 24;
-constexpr Vec2 kPackSize{1008, 256};
-constexpr Vec2 kDiamondCardSize{(kPackSize.x - kGap) / 2, 356};
+constexpr float kHeaderHeight = 224;
+// Keeps the entries clear of the developer's button.
+constexpr float kFooterHeight = 72;
+constexpr float kGap = 22;
+constexpr Vec2 kPackSize{984, 248};
+constexpr Vec2 kDiamondCardSize{(kPackSize.x - kGap) / 2, 348};
 constexpr Place kDiamondButton = Place::Bottom(94, {kDiamondCardSize.x - 64, 124});
 
 struct PackEntry {
@@ -36,20 +39,30 @@ void AddGlowingPicture(Node& card, const Sprite& picture, Vec2 anchor, Vec2 offs
 }
 
 Node& AddPack(Node& content, const PackLook& pack, const PackEntry& entry, UiManager& ui) {
-    Node& card = AddImage(content, "Pack", Place::Middle({0, 0}, kPackSize), &Art::ButtonUp(pack.hue)).GetNode();
-    AddGlowingPicture(card, *pack.picture, Anchor::kLeft, {136, 8}, 212, kWhite.WithAlpha(0.6f));
-    AddLabel(card, "Title", Place::Middle({-18, 62}, {450, 80}), pack.title, 66).style.align = TextStyle::Align::Left;
-    AddPackContents(card, pack, Place::Middle({-18, -38}, {450, 88}));
-    AddTextButton(card, entry.name, Place::At(Anchor::kRight, {-150, 6}, {236, 136}), Hue::Green, "Claim")
+    Node& card = AddImage(content, "NonConsumeAble", Place::Middle({0, 0}, kPackSize), &Art::ButtonUp(pack.hue)).GetNode();
+    AddGlowingPicture(card, *pack.picture, Anchor::kLeft, {130, 8}, 196, kWhite.WithAlpha(0.6f));
+    AddLabel(card, "Title", Place::Middle({-14, 60}, {450, 80}), pack.title, 66).style.align = TextStyle::Align::Left;
+    AddPackContents(card, pack, Place::Middle({-14, -36}, {450, 88}));
+    AddTextButton(card, entry.name, Place::At(Anchor::kRight, {-142, 6}, {224, 136}), Hue::Green, "Claim")
         .onClick.Bind(ui, entry.choose);
+    return card;
+}
+
+// Takes the place of the packs once one of them is owned.
+Node& AddThanks(Node& content) {
+    Node& card = AddImage(content, "Thanks", Place::Middle({0, 0}, kPackSize), &Art::ButtonUp(Hue::Green)).GetNode();
+    AddGlowingPicture(card, Art::kNoAds, Anchor::kLeft, {130, 8}, 196, kWhite.WithAlpha(0.6f));
+    AddLabel(card, "Title", Place::Middle({0, 50}, {480, 90}), "Ads removed", 76);
+    AddLabel(card, "Message", Place::Middle({0, -38}, {480, 60}), "Thanks for playing!", 48);
+    AddIcon(card, Art::kTick, Place::At(Anchor::kRight, {-130, 8}, {140, 140}));
     return card;
 }
 
 Node& AddDiamondCard(Node& row, float side, int amount, const Sprite& picture) {
     const Place place = Place::Middle({side * (kDiamondCardSize.x + kGap) / 2, 0}, kDiamondCardSize);
     Node& card = AddImage(row, "Diamonds", place, &Art::ButtonUp(Hue::Paper)).GetNode();
-    AddGlowingPicture(card, picture, Anchor::kTop, {-104, -106}, 184, Palette::kCyan.body.WithAlpha(0.5f));
-    AddLabel(card, "Amount", Place::At(Anchor::kTop, {108, -106}, {210, 110}), std::to_string(amount), 104,
+    AddGlowingPicture(card, picture, Anchor::kTop, {-104, -100}, 168, Palette::kCyan.body.WithAlpha(0.5f));
+    AddLabel(card, "Amount", Place::At(Anchor::kTop, {108, -100}, {210, 110}), std::to_string(amount), 104,
              Palette::kCyan.body);
     return card;
 }
@@ -73,7 +86,18 @@ void AddDiamondPacks(Node& content, ShopPanel& shop) {
     AddDiamondPack(lower, 1, 100, Art::kDiamondChest, shop);
 }
 
+// Long enough for a wide window.
+void AddAwning(Node& screen) {
+    constexpr int kLengthsToASide = 2;
+    const Vec2 size = Art::kAwning.size;
+    for (int i = -kLengthsToASide; i <= kLengthsToASide; ++i) {
+        const Vec2 position{size.x * float(i), -kHeaderHeight - size.y / 2};
+        AddImage(screen, "Awning", Place::At(Anchor::kTop, position, size), &Art::kAwning);
+    }
+}
+
 void AddHeader(Node& screen, UiManager& ui) {
+    AddAwning(screen);
     Node& header = AddImage(screen, "Header", Place::TopStrip(kHeaderHeight), nullptr, Palette::kBlue.body).GetNode();
     AddImage(header, "Sheen", Place::Whole(), &Art::kFade, Palette::kBlue.light);
     AddImage(header, "Edge", Place::BottomStrip(8), nullptr, Palette::kInk);
@@ -95,13 +119,15 @@ void AddShop(Node& canvas, UiManager& ui) {
     ui.Shop = screen;
     ui.shopPanel = shop;
 
-    Node& shelves = AddGroup(screen, "Shelves", Place::Inside(0, 0, 0, kHeaderHeight));
+    Node& shelves = AddGroup(screen, "Shelves", Place::Inside(0, kFooterHeight, 0, kHeaderHeight + Art::kAwning.size.y));
+    AddShine(shelves, Place::Middle({0, 0}, {2200, 2200}), Palette::kBlue.light.WithAlpha(0.35f));
     Node& content = AddGroup(shelves, "Content", Place::Middle({0, 0}, {kPackSize.x, 0}));
     content.Add<StackLayout>().spacing = kGap;
     shop.Content = RectOf(content);
     for (std::size_t i = 0; i < kPackLooks.size(); ++i) {
         shop.NonConsumeAble.emplace_back(AddPack(content, kPackLooks[i], kPackEntries[i], ui));
     }
+    Followers::ShowWhile(canvas, AddThanks(content), [pack = shop.NonConsumeAble.front()] { return !pack->ActiveSelf(); });
     AddDiamondPacks(content, shop);
     AddHeader(screen, ui);
 }

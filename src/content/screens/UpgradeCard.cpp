@@ -1,6 +1,7 @@
 #include "content/screens/UpgradeCard.h"
 
 #include "content/art/Treasure.h"
+#include "content/screens/Followers.h"
 #include "content/screens/Motions.h"
 #include "content/screens/Widgets.h"
 #include "platform/reflection/EnumNames.h"
@@ -23,7 +24,7 @@ const CardLook kLooks[] = {
 
 constexpr Vec2 kPriceSize{290, 108};
 constexpr Vec3 kPriceAtRest{0, Art::kButtonLip / 2, 0};
-constexpr Vec3 kPictureCentre{0, 62, 0};
+constexpr Vec3 kPictureCentre{-62, 58, 0};
 
 const ParticleEffect kSparkles{.shape = ParticleEffect::Shape::Star,
                                .count = 14,
@@ -47,67 +48,73 @@ public:
     void OnDisable() override { SetActive(false); }
 };
 
-void AddPicture(Node& card, const CardLook& look, UpgradeButton& upgrade) {
-    AddLabel(card, "Title", Place::Top(44, {290, 60}), look.title, 50);
-    AddImage(card, "Glow", Place::Middle(kPictureCentre, {290, 230}), &Art::kGlow, kWhite.WithAlpha(0.55f));
-    AddIcon(card, *look.picture, Place::Middle(kPictureCentre, {152, 152}));
+void AddPicture(Node& card, const CardLook& look) {
+    AddLabel(card, "Title", Place::Top(46, {290, 60}), look.title, 52);
+    AddImage(card, "Glow", Place::Middle(kPictureCentre, {210, 210}), &Art::kGlow, kWhite.WithAlpha(0.6f));
+    AddIcon(card, *look.picture, Place::Middle(kPictureCentre, {144, 144}));
+}
 
-    const Place corner = Place::At(Anchor::kTopLeft, {56, -178}, {76, 76});
-    Node& badge = AddImage(card, "Badge", corner, &Art::kRoundedSmall, Palette::kInk.WithAlpha(0.55f)).GetNode();
-    AddText(badge, "Caption", Place::Top(18, {70, 24}), "LV", 22, Palette::kPaper.dark);
-    upgrade.LevelTxt = AddLabel(badge, "LevelTxt", Place::Bottom(28, {66, 44}), "", 40);
-    if (upgrade.upgradeType != UpgradeType::Revenue) return;
+void AddLevel(Node& card, UpgradeButton& upgrade) {
+    const Place place = Place::Middle({80, kPictureCentre.y}, {112, 116});
+    Node& badge = AddImage(card, "Badge", place, &Art::kRoundedSmall, Palette::kInk.WithAlpha(0.5f)).GetNode();
+    AddText(badge, "Caption", Place::Top(26, {112, 32}), "Level", 32, Palette::kPaper.body);
+    upgrade.LevelTxt = AddLabel(badge, "LevelTxt", Place::Bottom(42, {96, 64}), "", 64);
+}
 
-    const Place beside = Place::At(Anchor::kTopRight, {-96, -198}, {150, 50});
-    upgrade.MutltipulerText = AddLabel(card, "MutltipulerText", beside, "", 42, Palette::kGreen.light);
-    upgrade.MutltipulerText->style.align = TextStyle::Align::Right;
+// On top of the card, where a long number has room.
+void AddRevenueFactor(Node& card, UpgradeButton& upgrade) {
+    Node& tag = AddTag(card, "Factor", Place::Top(-20, {250, 60}));
+    AddIcon(tag, Art::kCoin, Place::At(Anchor::kLeft, {18, 0}, {64, 64}));
+    upgrade.MutltipulerText = AddLabel(tag, "MutltipulerText", Place::Inside(56, 0, 18, 0), "", 44, Palette::kGold.body);
 }
 
 void AddTierBar(Node& card, UpgradeButton& upgrade) {
     constexpr Vec2 kPosition{0, 170};
     constexpr Vec2 kSize{UpgradeButton::FillMaxX - UpgradeButton::FillMinX, 32};
     upgrade.fill = AddBar(card, "fill", Anchor::kBottom, kPosition, kSize, Palette::kGold.body);
-    upgrade.Upgrade_Text = AddLabel(card, "Upgrade_Text", Place::At(Anchor::kBottom, kPosition, {120, 40}), "", 30);
+    upgrade.Upgrade_Text = AddLabel(card, "Upgrade_Text", Place::At(Anchor::kBottom, kPosition, {120, 40}), "", 34);
 }
-
-struct PriceTag {
-    Button& button;
-    Image& image;
-    UiRect& contents;
-    Label& amount;
-};
 
 // It takes no pointer itself: the whole card is the control.
-PriceTag AddPriceTag(Node& card, const char* name, const char* amountName, Hue hue, const Sprite& currency) {
-    Image& image = AddImage(card, name, Place::Bottom(84, kPriceSize), &Art::ButtonUp(hue));
-    Node& contents = AddGroup(image.GetNode(), "Contents", Place::Middle(kPriceAtRest, kPriceSize));
-    AddIcon(contents, currency, Place::At(Anchor::kLeft, {52, -2}, {64, 64}));
-    Label& amount = AddLabel(contents, amountName, Place::Inside(88, 0, 22, 4), "", 52);
-    return {image.GetNode().Add<Button>(), image, RectOf(contents), amount};
+Image& AddPriceTag(Node& card, const char* name, Hue hue) {
+    return AddImage(card, name, Place::Bottom(84, kPriceSize), &Art::ButtonUp(hue));
 }
 
-// The shade lies between the two variants, since it speaks of coins only.
-void AddPrices(Node& card, UpgradeButton& upgrade) {
-    const PriceTag coins = AddPriceTag(card, "button", "PriceTxt", Hue::Green, Art::kCoin);
-    upgrade.button = coins.button;
-    upgrade.mainbutton = coins.image;
-    upgrade.normalButtonCont = coins.contents;
-    upgrade.PriceTxt = coins.amount;
+UiRect& AddPriceContents(Image& tag, const char* name, const Sprite& currency) {
+    Node& contents = AddGroup(tag.GetNode(), name, Place::Middle(kPriceAtRest, kPriceSize));
+    AddIcon(contents, currency, Place::At(Anchor::kLeft, {52, -2}, {64, 64}));
+    return RectOf(contents);
+}
+
+Label& AddPriceLabel(UiRect& contents, const char* name) {
+    return AddLabel(contents.GetNode(), name, Place::Inside(88, 0, 22, 4), "", 52);
+}
+
+// The shade is light, so that the card keeps its colour; the price that cannot be paid turns grey with it.
+void AddCoinPrice(Node& card, UpgradeButton& upgrade) {
+    Node& shade = AddImage(card, "BlackLayer", Place::Whole(), &Art::kRounded, Palette::kInk.WithAlpha(0.16f)).GetNode();
+    upgrade.BlackLayer = RectOf(shade);
+
+    Image& tag = AddPriceTag(card, "button", Hue::Green);
+    Node& greyed = AddImage(tag.GetNode(), "Greyed", Place::Whole(), &Art::ButtonUp(Hue::Steel)).GetNode();
+    Followers::ShowWhile(card, greyed, [shade = Ref(shade)] { return shade->ActiveSelf(); });
+
+    upgrade.button = tag.GetNode().Add<Button>();
+    upgrade.mainbutton = tag;
+    upgrade.normalButtonCont = AddPriceContents(tag, "normalButtonCont", Art::kCoin);
+    upgrade.PriceTxt = AddPriceLabel(*upgrade.normalButtonCont, "PriceTxt");
     upgrade.buttonNormal = &Art::ButtonUp(Hue::Green);
     upgrade.buttonPressed = &Art::ButtonDown(Hue::Green);
+}
 
-    upgrade.BlackLayer = RectOf(AddImage(card, "BlackLayer", Place::Whole(), &Art::kRounded, Palette::kInk.WithAlpha(0.38f)).GetNode());
-
-    const PriceTag diamonds = AddPriceTag(card, "NoCoin", "DaimondText", Hue::Blue, Art::kDiamond);
-    upgrade.NoCoin = diamonds.button;
-    upgrade.diamondButton = diamonds.image;
-    upgrade.diamondButtonCont = diamonds.contents;
-    upgrade.DaimondText = diamonds.amount;
-    upgrade.diamondNormal = &Art::ButtonUp(Hue::Blue);
-    upgrade.diamondPressed = &Art::ButtonDown(Hue::Blue);
-
-    upgrade.defaultPos = kPriceAtRest;
-    upgrade.pressedPos = kPriceAtRest - kUp * Art::kButtonTravel;
+void AddDiamondPrice(Node& card, UpgradeButton& upgrade) {
+    Image& tag = AddPriceTag(card, "NoCoin", Hue::Orange);
+    upgrade.NoCoin = tag.GetNode().Add<Button>();
+    upgrade.diamondButton = tag;
+    upgrade.diamondButtonCont = AddPriceContents(tag, "diamondButtonCont", Art::kDiamond);
+    upgrade.DaimondText = AddPriceLabel(*upgrade.diamondButtonCont, "DaimondText");
+    upgrade.diamondNormal = &Art::ButtonUp(Hue::Orange);
+    upgrade.diamondPressed = &Art::ButtonDown(Hue::Orange);
 }
 
 ParticleSystem& AddBurst(Node& card, const char* name, const ParticleEffect& effect) {
@@ -135,13 +142,18 @@ UpgradeButton& AddUpgradeCard(Node& parent, UpgradeType type, const Place& place
     auto& upgrade = control.GetNode().Add<UpgradeButton>();
     upgrade.upgradeType = type;
     upgrade.buttonMain = control;
+    upgrade.defaultPos = kPriceAtRest;
+    upgrade.pressedPos = kPriceAtRest - kUp * Art::kButtonTravel;
     control.onPress.Bind(upgrade, &UpgradeButton::OnPressButton);
     control.onRelease.Bind(upgrade, &UpgradeButton::OnPointerUP);
 
     Node& card = AddImage(control.GetNode(), "Card", Place::Middle({0, 0}, kUpgradeCardSize), &Art::ButtonUp(look.hue)).GetNode();
-    AddPicture(card, look, upgrade);
+    AddPicture(card, look);
+    AddLevel(card, upgrade);
     AddTierBar(card, upgrade);
-    AddPrices(card, upgrade);
+    AddCoinPrice(card, upgrade);
+    AddDiamondPrice(card, upgrade);
+    if (type == UpgradeType::Revenue) AddRevenueFactor(card, upgrade);
     AddEffects(card, upgrade);
     return upgrade;
 }

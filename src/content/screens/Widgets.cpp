@@ -1,6 +1,7 @@
 #include "content/screens/Widgets.h"
 
 #include "content/art/Icons.h"
+#include "content/screens/Followers.h"
 #include "content/screens/Motions.h"
 #include "monetization/ads/RewardedAdButton.h"
 #include "platform/tween/Tweens.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float kLabelOutline = 0.1f;
 constexpr float kLabelDrop = 0.055f;
-constexpr Color kDimmed = Color::Hex(0x050C4A, 0.8f);
+constexpr Color kDimmed = Color::Hex(0x071058, 0.82f);
 constexpr float kDimSeconds = 0.2f;
 
 std::string IconName(const Sprite& sprite) { return sprite.name + "Icon"; }
@@ -92,6 +93,12 @@ Label& AddText(Node& parent, std::string name, const Place& place, std::string_v
     return label;
 }
 
+Node& AddTag(Node& parent, std::string name, const Place& place) {
+    Image& tag = AddImage(parent, std::move(name), place, &Art::kTag);
+    tag.takesPointer = true;  // One that sticks out of a control belongs to it, and must not start the run behind it.
+    return tag.GetNode();
+}
+
 Button& AddTouchArea(Node& parent, std::string name, const Place& place) {
     Image& area = AddImage(parent, std::move(name), place, nullptr, kClear);
     area.takesPointer = true;
@@ -141,6 +148,15 @@ Button& AddRewardedButton(Node& parent, std::string name, const Place& place, st
     return button;
 }
 
+MenuEntry AddMenuEntry(Node& parent, std::string name, const Place& place, Hue hue, const Sprite& picture, std::string captionName) {
+    const auto [button, face] = AddButton(parent, std::move(name), place, hue);
+    Node& icon = AddIcon(face, picture, Place::Middle({0, 4}, {108, 108})).GetNode();
+    Node& tag = AddTag(button.GetNode(), "Tag", Place::Bottom(-2, {184, 52}));
+    Label& caption = AddLabel(button.GetNode(), std::move(captionName), Place::Bottom(-2, {160, 52}), "", 34);
+    Followers::ShowWithText(button.GetNode(), tag, caption);
+    return {button, icon, caption};
+}
+
 UiRect& AddBar(Node& parent, std::string fillName, Vec2 anchor, Vec2 offset, Vec2 size, Color color) {
     constexpr Color kTrack = Color::Hex(0x2E3A80);
     constexpr float kFrame = 7;
@@ -162,14 +178,15 @@ Node& AddModal(Node& parent, std::string name) {
 
 Node& AddDialog(Node& parent, std::string_view title, Vec2 size, Hue hue) {
     Node& dialog = AddImage(parent, "Dialog", Place::Middle({0, -20}, size), &Art::kPanel).GetNode();
-    AddRibbon(dialog, Place::Top(8, {size.x - 200, 170}), title, hue);
+    AddRibbon(dialog, Place::Top(8, {size.x - 240, 170}), title, hue);
     Motions::Add(dialog, Motions::PopIn());
     return dialog;
 }
 
-void AddRibbon(Node& parent, const Place& place, std::string_view title, Hue hue) {
+Node& AddRibbon(Node& parent, const Place& place, std::string_view title, Hue hue) {
     Node& ribbon = AddImage(parent, "Ribbon", place, &Art::Ribbon(hue)).GetNode();
     AddLabel(ribbon, "Title", Place::Inside(104, 48, 104, 10), title, 76);
+    return ribbon;
 }
 
 Button& AddCloseButton(Node& dialog, std::string name) {

@@ -18,7 +18,11 @@ namespace Widgets {
 // The side of a square button; no control for players is smaller.
 inline constexpr float kControlSize = 128;
 // Of the one button in a screen's top left corner.
-inline constexpr Place kCornerButton = Place::At(Anchor::kTopLeft, {94, -100}, Vec2(kControlSize));
+inline constexpr Place kCornerButton = Place::At(Anchor::kTopLeft, {108, -104}, Vec2(kControlSize));
+
+// Of a menu entry, and how far the first one on each side is from the screen's top and from its side.
+inline constexpr Vec2 kMenuEntrySize{144, 152};
+inline constexpr Vec2 kMenuEntryMargin{36, 236};
 
 Node& CreateCanvas(std::string name, int sortOrder = 0);
 // A bare rectangle.
@@ -37,6 +41,9 @@ Label& AddLabel(Node& parent, std::string name, const Place& place, std::string_
 Label& AddText(Node& parent, std::string name, const Place& place, std::string_view text, float size,
                Color color = Palette::kInk);
 
+// A dark plate with round ends, for a short text that must read against anything. At least 48 by 48.
+Node& AddTag(Node& parent, std::string name, const Place& place);
+
 // A control that is not drawn itself.
 Button& AddTouchArea(Node& parent, std::string name, const Place& place);
 
@@ -52,6 +59,14 @@ Button& AddIconButton(Node& parent, std::string name, const Place& place, Hue hu
 // Plays a rewarded advertisement, and says so.
 Button& AddRewardedButton(Node& parent, std::string name, const Place& place, std::string_view text);
 
+// A button at a side of the menu: a picture, and a caption that hangs from its lower edge.
+struct MenuEntry {
+    Button& button;
+    Node& picture;
+    Label& caption;
+};
+MenuEntry AddMenuEntry(Node& parent, std::string name, const Place& place, Hue hue, const Sprite& picture, std::string captionName);
+
 // A bar. Answers its fill, which is full at an anchored x of 0 and empty at minus `size.x`.
 UiRect& AddBar(Node& parent, std::string fillName, Vec2 anchor, Vec2 offset, Vec2 size, Color color);
 
@@ -59,7 +74,7 @@ UiRect& AddBar(Node& parent, std::string fillName, Vec2 anchor, Vec2 offset, Vec
 Node& AddModal(Node& parent, std::string name);
 // A sheet in the middle of `parent` that pops in when shown. Its title's ribbon covers the top 80 units.
 Node& AddDialog(Node& parent, std::string_view title, Vec2 size, Hue hue = Hue::Blue);
-void AddRibbon(Node& parent, const Place& place, std::string_view title, Hue hue);
+Node& AddRibbon(Node& parent, const Place& place, std::string_view title, Hue hue);
 // On the top right corner of a dialog.
 Button& AddCloseButton(Node& dialog, std::string name);
 // Slowly turning beams, for behind a prize.

@@ -12,15 +12,20 @@ constexpr double kToastFadeSeconds = 0.2;
 constexpr std::size_t kMostWaitingToasts = 8;
 
 // In canvas units from the middle of the screen.
-constexpr Rect kPageArea{{-450, -330}, {450, 620}};
-constexpr Rect kTitleArea{{-400, 400}, {400, 560}};
-constexpr Rect kBodyArea{{-380, -130}, {380, 380}};
-constexpr Rect kStatusArea{{-400, -280}, {400, -160}};
+constexpr Rect kPageArea{{-450, -330}, {450, 560}};
+constexpr Rect kBadgeArea{{-130, 450}, {130, 690}};
+constexpr Rect kTitleArea{{-400, 280}, {400, 420}};
+constexpr Rect kBodyArea{{-390, -150}, {390, 260}};
+constexpr Rect kStatusArea{{-280, -280}, {280, -176}};
 constexpr Rect kFirstChoiceArea{{-320, -560}, {320, -410}};
 constexpr float kChoicePitch = 190;
-constexpr Rect kToastArea{{-470, -560}, {470, -430}};
+// Below the buttons of every panel and card.
+constexpr Rect kToastArea{{-440, -910}, {440, -790}};
 
 constexpr Color kInk = Color::Hex(0x20263C);
+constexpr Color kSoftInk = Color::Hex(0x515B80);
+constexpr Color kGold = Color::Hex(0xFAD008);
+constexpr float kLip = 14;
 
 Bitmap PaintRoundedBox(float) {
     constexpr int kSide = 96;
@@ -41,6 +46,19 @@ const Sprite* RoundedBox() {
     return &sprite;
 }
 
+// White at the top and clear at the bottom.
+Bitmap PaintFade(float) {
+    constexpr int kRows = 256;
+    Bitmap bitmap{1, kRows, std::vector<std::uint8_t>(kRows * 4, 255)};
+    for (int y = 0; y < kRows; ++y) bitmap.pixels[y * 4 + 3] = std::uint8_t(kRows - 1 - y);
+    return bitmap;
+}
+
+const Sprite* Fade() {
+    static const Sprite sprite{"CardFade", {1, 256}, {}, PaintFade};
+    return &sprite;
+}
+
 Transform CanvasToScreen() {
     return {.position = Vec3(Input::ScreenSize() / 2.0f, 0), .scale = Vec3(Canvas::PixelsPerUnit())};
 }
@@ -52,28 +70,46 @@ Rect AreaOf(const Card& card, const Card::Choice& choice) {
     return Lowered(kFirstChoiceArea, kChoicePitch * float(&choice - card.choices.data()));
 }
 
+// An outlined box on a darker lip, which a pressed one has sunk onto. Answers the area of its face.
+Rect DrawSlab(Rect area, Color color, CanvasList& list, bool pressed = false) {
+    constexpr float kOutline = 6;
+    constexpr float kLipDarkness = 0.3f;
+    const Rect face = Lowered(area, pressed ? kLip : 0);
+    const Rect lip = Lowered(area, kLip);
+    list.AddPicture(RoundedBox(), {lip.min - kOutline, face.max + kOutline}, CanvasToScreen(), kInk);
+    list.AddPicture(RoundedBox(), lip, CanvasToScreen(), Lerp(color, kInk, kLipDarkness));
+    list.AddPicture(RoundedBox(), face, CanvasToScreen(), color);
+    return face;
+}
+
 void DrawCard(const Card& card, std::string_view pressedChoice, CanvasList& list) {
     const Transform toScreen = CanvasToScreen();
-    list.AddPicture(nullptr, {{0, 0}, Input::ScreenSize()}, {}, card.color);
-    list.AddPicture(RoundedBox(), kPageArea, toScreen, kWhite.WithAlpha(0.14f));
-    list.AddText(card.title, {.size = 96, .outline = 0.08f, .outlineColor = kInk}, kTitleArea, toScreen, kWhite);
-    list.AddText(card.body, {.size = 54, .fit = TextStyle::Fit::Wrap}, kBodyArea, toScreen, kWhite);
-    list.AddText(card.status, {.size = 60}, kStatusArea, toScreen, Color::Hex(0xFAD008));
+    const Rect screen{{0, 0}, Input::ScreenSize()};
+    list.AddPicture(nullptr, screen, {}, card.color);
+    list.AddPicture(Fade(), screen, {}, kWhite.WithAlpha(0.35f));
+
+    DrawSlab(kPageArea, kWhite, list);
+    list.AddText(card.badge, {.size = 136}, DrawSlab(kBadgeArea, kGold, list), toScreen, kInk);
+    list.AddText(card.title, {.size = 92}, kTitleArea, toScreen, kInk);
+    list.AddText(card.body, {.size = 52, .fit = TextStyle::Fit::Wrap}, kBodyArea, toScreen, kSoftInk);
+    if (!card.status.empty()) {
+        list.AddPicture(RoundedBox(), kStatusArea, toScreen, card.color);
+        list.AddText(card.status, {.size = 56}, kStatusArea, toScreen, kWhite);
+    }
 
     for (const Card::Choice& choice : card.choices) {
         if (!choice.shown) continue;
-        constexpr float kLip = 14;
-        const Rect face = Lowered(AreaOf(card, choice), choice.name == pressedChoice ? kLip : 0);
-        list.AddPicture(RoundedBox(), Lowered(AreaOf(card, choice), kLip), toScreen, Color::Hex(0xAEB6CE));
-        list.AddPicture(RoundedBox(), face, toScreen, kWhite);
+        const Rect face = DrawSlab(AreaOf(card, choice), kWhite, list, choice.name == pressedChoice);
         list.AddText(choice.label, {.size = 64}, face, toScreen, kInk);
     }
 }
 
 void DrawToast(const std::string& text, double age, CanvasList& list) {
+    constexpr float kRim = 4;
     const float alpha = Clamp01(float(std::min(age, kToastSeconds - age) / kToastFadeSeconds));
     const Rect textArea{kToastArea.min + Vec2(40, 0), kToastArea.max - Vec2(40, 0)};
-    list.AddPicture(RoundedBox(), kToastArea, CanvasToScreen(), kInk.WithAlpha(0.94f * alpha));
+    list.AddPicture(RoundedBox(), {kToastArea.min - kRim, kToastArea.max + kRim}, CanvasToScreen(), kWhite.WithAlpha(alpha));
+    list.AddPicture(RoundedBox(), kToastArea, CanvasToScreen(), kInk.WithAlpha(alpha));
     list.AddText(text, {.size = 46, .markup = false}, textArea, CanvasToScreen(), kWhite.WithAlpha(alpha));
 }
 

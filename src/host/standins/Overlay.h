@@ -23,6 +23,8 @@ struct Card {
     };
 
     std::string name;
+    // A letter or two over the title.
+    std::string badge;
     std::string title;
     std::string body;
     // Under the body, for a countdown.

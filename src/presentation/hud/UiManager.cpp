@@ -25,7 +25,6 @@
 namespace {
 
 constexpr float kRevealDelay = 0.5f;
-constexpr float kWinPanelSeconds = 3;
 constexpr float kWinAnimationDelay = 0.5f;
 constexpr float kNewFactorDelay = 1;
 constexpr float kFailPanelDelay = 1.1f;
@@ -62,6 +61,16 @@ void UiManager::Start() {
         Instance = *this;
     }
     ClearLevelReward();
+}
+
+// A phone may end a game in the background without warning. The shop cannot watch for that: it is often closed while
+// its popup is up.
+void UiManager::OnAppPause(bool paused) {
+    if (paused) shopPanel->CreditPendingDiamonds();
+}
+
+void UiManager::OnDisable() {
+    if (shopPanel) shopPanel->CreditPendingDiamonds();
 }
 
 // --- Setting a level up, and leaving it

@@ -34,8 +34,12 @@ public:
 
     // How far the progress bar's fill travels from empty to full.
     static constexpr float kProgressTravel = 500;
+    // From a win to the transition that leads to the next level.
+    static constexpr float kWinPanelSeconds = 3;
 
     void Start() override;
+    void OnAppPause(bool paused) override;
+    void OnDisable() override;
 
     // --- From level to level (UiManager.cpp)
 

@@ -108,11 +108,16 @@ void ShopPanel::CloseAutoMatically() { CloseReward(); }
 void ShopPanel::CloseReward() {
     CancelCall("CloseAutoMatically");
     RewardPanel->SetActive(false);
-    Prefs_Manager::SetDiamonds(SaturatedInt(double(Prefs_Manager::Diamonds()) + std::exchange(Quantity, 0)));
+    CreditPendingDiamonds();
     UiManager::Instance->UpdateDiamondUI();
+}
+
+void ShopPanel::CreditPendingDiamonds() {
+    if (Quantity == 0) return;
+    Prefs_Manager::SetDiamonds(SaturatedInt(double(Prefs_Manager::Diamonds()) + std::exchange(Quantity, 0)));
 }
 
 // Whatever takes the popup's place hands over its diamonds first.
 void ShopPanel::CloseOpenReward() {
-    if (Quantity != 0) CloseReward();
+    if (RewardPanel->ActiveSelf()) CloseReward();
 }

@@ -37,6 +37,8 @@ public:
     void OnClickCloseRewardPanel();
     void CloseAutoMatically();
     void CloseReward();
+    // For when the game may not live to see the popup close, which then has nothing left to credit.
+    void CreditPendingDiamonds();
 
     // Not under the shop's own node: an offer grants its pack while the shop is closed.
     Ref<Node> RewardPanel;
@@ -50,7 +52,7 @@ public:
     Ref<UiRect> Content;
     float animDelay = 0.05f;
     float animDuration = 0.3f;
-    // The diamonds of the open popup.
+    // The diamonds of the open popup, until they are credited.
     int Quantity = 0;
 
 private:

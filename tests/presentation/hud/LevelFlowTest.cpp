@@ -101,10 +101,10 @@ TEST_F(LevelFlow, ALossesDoubleRewardFliesItsCoinsAndReplays) {
     WatchAdvertisement();
     EXPECT_EQ(game.TextOf("LevelFailReward"), "20");
     EXPECT_FALSE(game.IsShown("failpanelHolder"));
-    EXPECT_TRUE(game.IsShown("Coin"));
+    EXPECT_TRUE(game.IsShown("coins"));
     EXPECT_EQ(SpawnsWithin(1.7), 0);
     EXPECT_EQ(SpawnsWithin(5), 1);
-    EXPECT_FALSE(game.IsShown("Coin"));
+    EXPECT_FALSE(game.IsShown("coins"));
     EXPECT_EQ(game.TextOf("CoinText"), "20");
     EXPECT_EQ(Prefs_Manager::UserLevel(), 0);
 }

@@ -50,6 +50,19 @@ TEST_F(Shop, APendingGrantIsCreditedExactlyOnceWhateverReplacesIt) {
     EXPECT_EQ(Prefs_Manager::Diamonds(), 40);
 }
 
+TEST_F(Shop, LeavingTheGameWhileThePopupIsUpKeepsItsDiamonds) {
+    LaunchWith("{}");
+    Screens().shopPanel->GrantPack(PackType::StarterPack);
+    RelaunchToMenu();
+    EXPECT_EQ(Prefs_Manager::Diamonds(), 30);
+
+    Screens().shopPanel->AddDaimond(10);
+    game.Suspend(60);
+    EXPECT_EQ(Prefs_Manager::Diamonds(), 40);
+    game.Tap("OnClickCloseRewardPanel");
+    EXPECT_EQ(game.TextOf("DiamondText"), "40");
+}
+
 TEST_F(Shop, TheTotalStopsAtTheLargestInt) {
     Open(R"({"Diamonds": 2147483640})");
     game.Tap("OnClikckAddDaimondPack.30");
@@ -74,12 +87,12 @@ TEST_F(Shop, AnyOneTimePackRemovesAdvertisementsAndAllThreeEntriesForGood) {
          {std::pair{"OnClickStarterPackShop", 30}, {"OnClickBumperPackShop", 100}, {"OnClickRemoveAdsShop", 0}}) {
         Open();
         game.Tap(entry);
-        EXPECT_FALSE(game.IsShown("Pack"));
+        EXPECT_FALSE(game.IsShown("NonConsumeAble"));
         EXPECT_FALSE(game.Locate("LevelStart"));
         game.Wait(3);
         RelaunchToMenu();
         game.Tap("OnClickShopBtn");
-        EXPECT_FALSE(game.IsShown("Pack"));
+        EXPECT_FALSE(game.IsShown("NonConsumeAble"));
         EXPECT_TRUE(QB_Extensions::AdsRemoved());
         EXPECT_EQ(Prefs_Manager::Diamonds(), diamonds);
     }

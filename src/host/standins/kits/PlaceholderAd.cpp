@@ -42,6 +42,7 @@ PlaceholderAd::PlaceholderAd(KitContext& kitContext, const Network& network, std
       isRewarded(format == "Rewarded"),
       rewardsAfterClose(network.profile.showing == KitProfile::Showing::ClosesBeforeReward) {
     name = "PlaceholderAd";
+    badge = "AD";
     title = "Placeholder ad";
     body = fmt::format("On a phone, an advertisement plays here.\n\nFormat: {}\nNetwork: {}", format, network.name);
     color = network.color;
