@@ -9,6 +9,7 @@
 #include "content/models/MonsterModel.h"
 #include "game/enemies/Monster.h"
 #include "game/level/Level.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Json.h"
 
 namespace {
@@ -103,12 +104,25 @@ void ReadSpawnerLists(JsonReader& json, LayoutPlan& layout, const LayoutContext&
     }
 }
 
+// A list fires one spawner a physics step, so a throng of them falls behind the line. A boss that appeared behind the
+// squad would never stop the track.
+bool BossComesTooLate(const LayoutPlan& layout) {
+    float firedAt = 0;
+    for (const SpawnerPlan& spawner : layout.WithMonsters()) {
+        if (spawner.z > TrackRules::kSpawnLineZ)
+            firedAt = std::max(spawner.z, firedAt + layout.moveSpeed * Time::kFixedStep);
+        if (spawner.IsFinalBoss()) return TrackRules::kSpawnLineZ - (firedAt - spawner.z) < kNearestZ;
+    }
+    return false;
+}
+
 void CheckEnd(JsonReader& json, const LayoutPlan& layout) {
     const std::optional<float> length = layout.RunLength();
     if (!length) return json.Refuse("needs a landMark or a final boss");
     if (layout.landMark && *layout.landMark <= layout.stoppingDistance) {
         json.Refuse("landMark", "must lie beyond the stoppingDistance");
     }
+    if (BossComesTooLate(layout)) json.Refuse("has too many spawners close before its final boss");
     if (*length > layout.moveSpeed * kLongestRunSeconds) {
         json.Refuse("moveSpeed", fmt::format("must bring the squad to the end within {} s", kLongestRunSeconds));
     }

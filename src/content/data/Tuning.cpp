@@ -1,5 +1,7 @@
 #include "content/data/Tuning.h"
 
+#include <fmt/core.h>
+
 #include "content/models/EnemyModel.h"
 #include "content/templates/TrackRules.h"
 #include "platform/core/Time.h"
@@ -10,6 +12,14 @@ namespace {
 constexpr float kRoadEdge = TrackRules::kRoadHalfWidth;
 // Nearer, bullets would fall short of a tower that has halted the track.
 constexpr float kShortestRange = 12;
+constexpr float kFarthestPlace = 100;
+
+bool ReadPlace(JsonReader& json, std::string_view key, Vec3& place) {
+    if (!json.Required(key, place)) return false;
+    const bool isNear = glm::length(place) <= kFarthestPlace;
+    if (!isNear) json.Refuse(key, fmt::format("must be within {} of the squad", kFarthestPlace));
+    return isNear;
+}
 
 // A bullet notices a target from two radii ahead of it to one behind, and an enemy soldier is the thinnest there is.
 bool BulletsCanTunnel(const Tuning& tuning) {
@@ -28,7 +38,7 @@ void Read(JsonReader& json, Tuning::Squad& squad) {
     json.Required("crowdLimit", squad.crowdLimit, 1, 1000);
     json.Required("radius", squad.radius, 0.05, 1);
     json.Required("angle", squad.angle, 0, 360);
-    if (json.Required("target", squad.target) &&
+    if (ReadPlace(json, "target", squad.target) &&
         (squad.target.z < kShortestRange || squad.target.z > TrackRules::kSpawnLineZ)) {
         json.Refuse("target", "its z must be from 12 to the spawn line");
     }
@@ -44,7 +54,7 @@ void Read(JsonReader& json, Tuning::Shot& shot) {
 }
 
 void Read(JsonReader& json, Tuning::View& view) {
-    json.Required("position", view.position);
+    ReadPlace(json, "position", view.position);
     json.Required("pitch", view.pitch, 0, 80);
     json.Required("fieldOfView", view.fieldOfView, 20, 100);
     json.Required("cameraMinX", view.cameraMinX, -kRoadEdge, 0);

@@ -75,7 +75,8 @@ void Prefs_Manager::ClearButtonsData() {
     SetDamage_Lvl(1);
 }
 
-int Prefs_Manager::RevenueWinMultiplier() { return Prefs::GetInt(kWinMultiplierKey, 1); }
+// Only a damaged save holds less than 1, with which kills would pay nothing for ever, or even cost coins.
+int Prefs_Manager::RevenueWinMultiplier() { return std::max(Prefs::GetInt(kWinMultiplierKey, 1), 1); }
 
 void Prefs_Manager::SetRevenueWinMultiplier(int value) { Prefs::SetInt(kWinMultiplierKey, value); }
 

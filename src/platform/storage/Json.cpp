@@ -1,5 +1,6 @@
 #include "platform/storage/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr int kDeepestNesting = 32;
+// Texts from these files are saved as they came, so this must stay far below the size at which a save counts as
+// damaged.
+constexpr std::size_t kLargestFile = 1 << 20;
 
 // The library parses any depth, and then overflows the stack when the value is copied or printed.
 bool IsNestedTooDeeply(std::string_view text) {
@@ -119,8 +123,9 @@ void JsonReader::Refuse(std::string_view key, std::string_view message) { proble
 void JsonReader::ReadWhole(const Visit& visit) {
     visit(*this);
     if (!readAsRecord || !IsObject() || unknownKeys == UnknownKeys::Ignore) return;
+    std::ranges::sort(readKeys);
     for (const auto& item : value.items()) {
-        if (std::ranges::find(readKeys, item.key()) == readKeys.end()) Refuse(item.key(), "is not a known field");
+        if (!std::ranges::binary_search(readKeys, item.key())) Refuse(item.key(), "is not a known field");
     }
 }
 
@@ -224,6 +229,7 @@ void Json::VisitText(std::string_view text, std::string_view source, UnknownKeys
 void Json::VisitFile(const std::filesystem::path& file, DataProblems& problems, const JsonReader::Visit& visit) {
     const std::optional<std::string> text = ReadSmallFile(file);
     if (!text) return problems.Add(file.string(), "", "is missing or cannot be read");
+    if (text->size() > kLargestFile) return problems.Add(file.string(), "", "is larger than a megabyte");
     VisitText(*text, file.string(), UnknownKeys::Refuse, problems, visit);
 }
 

@@ -127,6 +127,14 @@ TEST_F(CampaignData, RefusesFaultySpawners) {
     }
 }
 
+TEST_F(CampaignData, RefusesABossThatWouldAppearBehindTheSquad) {
+    std::string spawners = R"({"z": 60, "obstacle": "AiMonster"})";
+    for (int i = 0; i < 80; ++i) spawners = R"({"z": 60, "obstacle": "None"},)" + spawners;
+    PatchLayout(R"("obstacles": [)" + spawners + "]");
+    EXPECT_EQ(Complaints(), "");
+    ExpectRefused(kLevelFile, R"({"layout": {"moveSpeed": 40}})", "layout: has too many spawners");
+}
+
 TEST_F(CampaignData, ListsEveryProblemAndLeavesTheSaveAlone) {
     WriteData("weapons.json", "{");
     PatchData("campaign.json", R"({"levels": ["absent", "small"]})");

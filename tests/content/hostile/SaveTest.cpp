@@ -2,6 +2,7 @@
 
 #include "PlayableTest.h"
 #include "game/data/Prefs_Manager.h"
+#include "platform/storage/Json.h"
 #include "playtest/Monkey.h"
 
 namespace {
@@ -154,6 +155,12 @@ TEST_F(HostileSave, NoFetchedOrLocallyAppliedTextSpoilsTheGameOrItsPanel) {
         }) << "round "
            << round;
     }
+}
+
+TEST_F(HostileSave, ARemoteTextTooLargeToSaveIsRefused) {
+    constexpr std::size_t kJustUnderTheLargestSave = (16 << 20) - 100;
+    WriteData("host/remote_config.json", json{{kTests[0], std::string(kJustUnderTheLargestSave, 'x')}}.dump());
+    EXPECT_THROW(game.Launch(), DataError);
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TEST_F(Tables, AnswerEmptyRecordsWithoutAMatch) {
 
 TEST_F(Tables, RefuseTuningThatIsOutOfRangeMisspeltOrLetsBulletsTunnel) {
     PatchData("tuning.json",
-              R"({"PlayerController": {"crowdLimit": 0}, "Monster": {"atackDelay": 1}, "Bullet": {"moveSpeed": 6}})");
-    const auto namesAll =
-        AllOf(HasSubstr("tuning.json"), HasSubstr("crowdLimit"), HasSubstr("atackDelay"), HasSubstr("pass through"));
+              R"({"PlayerController": {"crowdLimit": 0}, "Monster": {"atackDelay": 1}, "Bullet": {"moveSpeed": 6},
+                  "CameraController": {"position": [3e38, 9, -12]}})");
+    const auto namesAll = AllOf(HasSubstr("tuning.json"), HasSubstr("crowdLimit"), HasSubstr("atackDelay"),
+                                HasSubstr("pass through"), HasSubstr("position"));
     EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<DataError>(namesAll));
 }
 

@@ -65,6 +65,13 @@ TEST_F(DamagedSaves, WithANegativeLevelPlayTheFirstLayout) {
     EXPECT_EQ(LevelManager::fireBasePrice, 7);
 }
 
+TEST_F(DamagedSaves, WithANegativeMultiplierStillPayForKills) {
+    WriteSave(R"({"Revenue": 7, "RevenueWinMultiplier": -4})");
+    Play();
+    GameManager::AddCoins(10);
+    EXPECT_EQ(Prefs_Manager::Coins(), 20);
+}
+
 TEST_F(DamagedSaves, AtTheLargestIntOverflowNothing) {
     WriteSave(R"({"Tarvo_Brin_Level": 2147483647, "GameSessionCount": 2147483647, "Revenue": 2,
                   "RevenueWinMultiplier": 1073741824})");
