@@ -4,8 +4,7 @@
 # that its target links against: an include that points the wrong way does not compile.
 function(salvo_layer target)
     set(include_root "${PROJECT_BINARY_DIR}/layers/${target}")
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-    add_library(${target} STATIC "${CMAKE_CURRENT_BINARY_DIR}/empty.cpp")
+    add_library(${target} STATIC)
     target_include_directories(${target} PUBLIC "${include_root}")
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")

@@ -1,7 +1,7 @@
 #include "ab_testing/AbTestData.h"
 
 #include "ab_testing/AbTestJson.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace KV::AbTesting {
 
@@ -25,7 +25,7 @@ void CheckVariant(JsonReader& variant, AbTestType type) {
 void Read(JsonReader& json, AbTestDatum& datum) {
     json.Required("AbTestType", datum.AbTestType);
     json.Required("testName", datum.testName);
-    const bool listed = json.Member("testStrings", true, [&](JsonReader& variants) {
+    const bool listed = json.VisitRequired("testStrings", [&](JsonReader& variants) {
         variants.ForEachElement([&](JsonReader& variant) {
             CheckVariant(variant, datum.AbTestType);
             datum.testStrings.push_back(variant.Dump());

@@ -1,12 +1,12 @@
 #include "ab_testing/AbTestJson.h"
 
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 using KV::AbTesting::TestJsonBase;
 
 // Null is how JSON says that there is no label, so it does not make the text unusable.
 void KV::AbTesting::Read(JsonReader& json, TestJsonBase& record) {
-    json.Member("testVariant", false, [&](JsonReader& label) {
+    json.VisitOptional("testVariant", [&](JsonReader& label) {
         if (!label.IsNull()) ::Read(label, record.testVariant);
     });
 }

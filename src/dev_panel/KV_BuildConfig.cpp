@@ -1,6 +1,6 @@
 #include "dev_panel/KV_BuildConfig.h"
 
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 void Kv::BuildConfg::Read(JsonReader& json, KV_BuildConfig& config) {
     json.Optional("buildMode", config.buildMode);

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Application.h"
 #include "platform/core/DelayedCalls.h"
+#include "platform/core/Device.h"
 #include "platform/core/DispatchedBehaviour.h"
 #include "platform/core/Input.h"
 #include "platform/core/Lifecycle.h"

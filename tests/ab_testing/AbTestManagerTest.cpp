@@ -7,7 +7,8 @@
 #include "monetization/ads/AdsManager.h"
 #include "monetization/analytics/EventsTracker.h"
 #include "platform/core/Scenes.h"
-#include "platform/storage/Json.h"
+#include "platform/reflection/EnumNames.h"
+#include "platform/storage/DataProblems.h"
 #include "platform/storage/Prefs.h"
 #include "presentation/shop/IapPackManager.h"
 #include "support/GameTest.h"
@@ -20,9 +21,7 @@ namespace {
 
 class AbTests : public GameTest {
 protected:
-    void SetRemote(AbTestType type, std::string_view text) {
-        PatchData("host/remote_config.json", fmt::format(R"({{"{}": {}}})", EnumName(type), Json::Quote(text)));
-    }
+    void SetRemote(AbTestType type, std::string_view text) { SetRemoteText(EnumName(type), text); }
     void SetPacingVariants(std::string_view variants) {
         WriteData("ab_tests.json", fmt::format(R"({{"records": [
             {{"AbTestType": "None", "testName": "Retired", "testStrings": [{{}}]}},

@@ -36,8 +36,9 @@ protected:
 
 TEST_F(ActionHub, RunsEachAppearanceInOrderPastAFailure) {
     Probe &a = NewProbe("a"), &b = NewProbe("b");
-    for (const Delegate& action : {Ring(a), Delegate::Of<&Fail>(), Ring(b), Ring(a), Ring(b)})
+    for (const Delegate& action : {Ring(a), Delegate::Of<&Fail>(), Ring(b), Ring(a), Ring(b)}) {
         Hub::Subscribe(key, action);
+    }
     Hub::Unsubscribe(key, Ring(b));
     Hub::Unsubscribe(key, Delegate::Of<&Probe::Knock>(a));
 

@@ -3,7 +3,7 @@
 
 #include "ab_testing/AbTestPanelHandler.h"
 #include "content/devtools/DeveloperPanel.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Widgets.h"
 #include "dev_panel/DevPanelPopulator.h"
 #include "dev_panel/actions/ButtonActionAutoBootstrapper.h"
 #include "dev_panel/actions/KV_DevPanelAttribute.h"

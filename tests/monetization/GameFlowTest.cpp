@@ -1,9 +1,9 @@
-#include "AdsTest.h"
 #include "game/data/Enums.h"
 #include "game/data/Prefs_Manager.h"
 #include "game/level/LevelManager.h"
 #include "monetization/analytics/FirebaseManager.h"
 #include "presentation/hud/UiManager.h"
+#include "support/AdsTest.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
     }
 
     // Closes any advertisement on the way.
-    void ReturnToMenu() {
+    void AwaitMenu() {
         ASSERT_TRUE(game.WaitFor([this] { return game.IsShown("CloseAd") || game.IsShown("Menu"); }));
         if (game.IsShown("CloseAd")) Watch(0);
         game.Until("Menu");
@@ -30,7 +30,7 @@ protected:
     void Win() {
         StartRun();
         LevelManager::Instance->PlayerWin();
-        ReturnToMenu();
+        AwaitMenu();
     }
 
     // With something to double.
@@ -79,7 +79,7 @@ TEST_F(GameWithAds, PaysTheFailPanelsAndTheShopsRewardsOnce) {
     ASSERT_GT(earned, 0);
     game.Tap("OnClick2XBtn");
     Watch(4);
-    ReturnToMenu();
+    AwaitMenu();
     EXPECT_EQ(Prefs_Manager::Coins(), 2 * earned);
 
     game.Tap("OnClickShopBtn");
@@ -104,7 +104,7 @@ TEST_F(GameWithAds, StaysPlayableWhateverTheNetworksDo) {
         game.Wait(4);
         if (game.IsShown("CloseAd")) Watch(0);
         game.Tap("OnClickNextBtn");
-        ReturnToMenu();
+        AwaitMenu();
         EXPECT_EQ(Prefs_Manager::Coins(), coins);
     }
 }

@@ -9,6 +9,14 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kPlainLevel = R"({
+    "levelDetail": {"name": "Test", "level": 0}, "envType": "City", "defFireRateAmount": 10, "defDamageAmount": 20,
+    "MonsterData": {"MonsterHP": 20, "monsterKillLimit": 3}, "layout": {"moveSpeed": 6, "landMark": 150}})";
+
+}  // namespace
+
 GameTest::GameTest() : game({.dataFolder = DefaultDataFolder(), .saveFolder = save.Path()}) {}
 
 fs::path GameTest::OwnDataFile(std::string_view file) {
@@ -26,6 +34,22 @@ void GameTest::PatchData(std::string_view file, std::string_view patch) {
 }
 
 void GameTest::WriteData(std::string_view file, std::string_view text) { WriteWholeFile(OwnDataFile(file), text); }
+
+void GameTest::UseLevels(const std::vector<std::string>& levels) {
+    nlohmann::json campaign;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string name = "test" + std::to_string(i);
+        WriteData("levels/" + name + ".json", kPlainLevel);
+        PatchData("levels/" + name + ".json", levels[i]);
+        campaign["levels"].push_back(name);
+        campaign["randomPlayedLevels"].push_back(i);
+    }
+    PatchData("campaign.json", campaign.dump());
+}
+
+void GameTest::SetRemoteText(std::string_view key, std::string_view text) {
+    PatchData("host/remote_config.json", nlohmann::json{{std::string(key), text}}.dump());
+}
 
 void GameTest::WriteSave(std::string_view json) { WriteWholeFile(save.Path() / "prefs.json", json); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,11 @@ protected:
     // Merges `patch` into a file under this test's own copy of data/: objects merge, null removes, all else replaces.
     void PatchData(std::string_view file, std::string_view patch);
     void WriteData(std::string_view file, std::string_view text);
+    // Each text is merged into a plain level: empty, 6 units a second, its landmark far away, its prices 10 and 20, and
+    // a boss of 20 health whose attacks take 3 soldiers. All of them are replayed, in order.
+    void UseLevels(const std::vector<std::string>& levels);
+    // What the remote configuration answers for that key.
+    void SetRemoteText(std::string_view key, std::string_view text);
     // The whole of prefs.json.
     void WriteSave(std::string_view json);
 
@@ -28,6 +34,8 @@ protected:
 
     // One field of each event of that kind, in order.
     std::vector<std::string> Reported(std::string_view kind, std::string_view field) const;
+    // The names of the sounds played, in order.
+    std::vector<std::string> Heard() const { return Reported("sound", "name"); }
 
     TempFolder save;
     TempFolder editedData;

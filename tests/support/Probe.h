@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DispatchedBehaviour.h"
 #include "platform/core/Node.h"
 
 // What probes have seen, as "node:callback".
@@ -36,15 +35,4 @@ public:
 
 private:
     Journal* journal;
-};
-
-// Runs a function in each physics step, through the dispatcher.
-class Stepper final : public DispatchedBehaviour {
-public:
-    explicit Stepper(std::function<void()> eachStep) : step(std::move(eachStep)) {}
-
-    void FixedStepUpdate() override { step(); }
-
-private:
-    std::function<void()> step;
 };

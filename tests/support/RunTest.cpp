@@ -12,10 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kPlainLevel = R"({
-    "levelDetail": {"name": "Test", "level": 0}, "envType": "City", "defFireRateAmount": 10, "defDamageAmount": 20,
-    "MonsterData": {"MonsterHP": 20, "monsterKillLimit": 3}, "layout": {"moveSpeed": 6, "landMark": 150}})";
-
 constexpr const char* kGateLayouts = R"({"gatePositioningData": [
     {"type": "Full", "width": 4, "maxScale": 2}, {"type": "Gate_2", "width": 4, "maxScale": 2},
     {"type": "Gate_3", "width": 4, "maxScale": 2}, {"type": "Lane2", "width": 2.5, "maxScale": 1.25},
@@ -48,18 +44,6 @@ RunTest::RunTest() {
     WriteData("weapons.json", json{{"WeaponsData", tiers}}.dump());
     WriteData("gates.json", kGateLayouts);
     PatchData("tuning.json", kTuning);
-}
-
-void RunTest::UseLevels(const std::vector<std::string>& levels) {
-    json campaign;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string name = "test" + std::to_string(i);
-        WriteData("levels/" + name + ".json", kPlainLevel);
-        PatchData("levels/" + name + ".json", levels[i]);
-        campaign["levels"].push_back(name);
-        campaign["randomPlayedLevels"].push_back(i);
-    }
-    PatchData("campaign.json", campaign.dump());
 }
 
 void RunTest::LaunchGameScene() {
@@ -109,6 +93,4 @@ double RunTest::SecondsUntil(RunState state) {
     return SecondsUntil([state] { return Manager().State() == state; });
 }
 
-int RunTest::TimesHeard(std::string_view sound) const {
-    return int(std::ranges::count(Reported("sound", "name"), sound));
-}
+int RunTest::TimesHeard(std::string_view sound) const { return int(std::ranges::count(Heard(), sound)); }

@@ -19,9 +19,6 @@ protected:
 
     RunTest();
 
-    // Each text is merged into a plain level: empty, 6 units a second, its landmark far away, its prices 10 and 20, and
-    // a boss of 20 health whose attacks take 3 soldiers. All of them are replayed, in order.
-    void UseLevels(const std::vector<std::string>& levels);
     // Straight into the game scene, so there is neither advertising nor analytics.
     void LaunchGameScene();
     void Open(const std::string& level = "{}");

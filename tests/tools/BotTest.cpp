@@ -15,12 +15,9 @@ using testing::ThrowsMessage;
 class BotTest : public GameTest {
 protected:
     void UseLevel(const std::string& obstacles) {
-        WriteData("levels/only.json", R"({
-            "levelDetail": {"name": "Only", "level": 0}, "envType": "City", "defFireRateAmount": 5,
-            "defDamageAmount": 5, "MonsterData": {"MonsterHP": 1000000, "monsterKillLimit": 1},
-            "layout": {"moveSpeed": 8, "landMark": 60, "obstacles": [)" +
-                                          obstacles + "]}}");
-        PatchData("campaign.json", R"({"levels": ["only"], "randomPlayedLevels": [0]})");
+        UseLevels(
+            {R"({"MonsterData": {"MonsterHP": 1000000}, "layout": {"moveSpeed": 8, "landMark": 60, "obstacles": [)" +
+             obstacles + "]}}"});
     }
 
     // All that leaves the game while the bot wins two levels from a fresh save.

@@ -1,5 +1,6 @@
 #include "bench/Crowd.h"
 
+#include "content/templates/TrackRules.h"
 #include "game/enemies/AiSolider.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr float kEnemySpeed = 3;
 constexpr float kNearestEnemy = 8, kFarthestEnemy = 38;
-constexpr float kRoadHalfWidth = 4;
 constexpr int kSkins = 3;
 
 // Volleys so short that nobody is armed again before he has fired, and bullets so weak that a kill takes a dozen.
@@ -66,7 +66,8 @@ void Crowd::SendEnemy() {
     AiSolider& enemy = PoolingManager::instance->GetAiSolider();
     Node& node = enemy.GetNode();
     node.PlaceOn(GetNode());
-    node.SetPosition({Random::Range(-kRoadHalfWidth, kRoadHalfWidth), 0, Random::Range(kNearestEnemy, kFarthestEnemy)});
+    node.SetPosition({Random::Range(-TrackRules::kRoadHalfWidth, TrackRules::kRoadHalfWidth), 0,
+                      Random::Range(kNearestEnemy, kFarthestEnemy)});
     node.SetRotation(Euler({0, 180, 0}));
     enemy.SetUP(*LevelManager::playerTrans, int(Random::Range(0, kSkins)) % kSkins, Random::Range(0, 1));
     enemy.StartMoving(Random::Range(0, 1));

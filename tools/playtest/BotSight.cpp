@@ -5,7 +5,7 @@
 
 #include "content/models/EnemyModel.h"
 #include "content/models/GateModel.h"
-#include "content/models/MonsterModel.h"
+#include "content/models/monsters/MonsterModel.h"
 #include "game/enemies/AiSolider.h"
 #include "game/enemies/Monster.h"
 #include "game/gates/Gate.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/standins/Handset.h"
+#include "platform/core/Input.h"
 
 // Something a script asked for did not happen, or the game had a fault.
 struct PlaytestFailure : std::runtime_error {
@@ -22,7 +23,7 @@ struct PlaytestOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
     std::uint64_t seed = 1;
-    Vec2 screenSize{540, 960};
+    Vec2 screenSize = kDefaultScreenSize;
     // Launched in place of the game, for tests of the platform or of one subsystem.
     std::optional<AppDefinition> app;
     // Takes the events as they come; without it they are kept for Events().
@@ -45,7 +46,6 @@ public:
     void Quit();
     // The phone's clock goes on across launches.
     void Relaunch();
-    bool IsLaunched() const { return handset != nullptr; }
 
     // --- Time. All throw a PlaytestFailure when a callback of the game throws.
 

@@ -6,23 +6,17 @@
 #include <fmt/core.h>
 
 #include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Json.h"
 #include "playtest/Bot.h"
 #include "playtest/Playtest.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 // The first word, and the rest.
 std::pair<std::string_view, std::string_view> Split(std::string_view text) {
-    const std::size_t end = std::min(text.find_first_of(kBlanks), text.size());
-    return {text.substr(0, end), Trimmed(text.substr(end))};
+    const std::size_t end = std::min(text.find_first_of(Strings::kBlanks), text.size());
+    return {text.substr(0, end), Strings::Trimmed(text.substr(end))};
 }
 
 double Number(std::string_view text, double min, double max) {
@@ -53,18 +47,18 @@ std::string_view Given(std::string_view text, std::string_view what) {
 
 }  // namespace
 
-Script::Script(Playtest& playtest, std::ostream& printTo, Camera takeShot)
+Script::Script(Playtest& playtest, std::ostream& printTo, TakeShot takeShot)
     : game(playtest), output(printTo), shoot(std::move(takeShot)), monkey(playtest, ~playtest.options.seed) {}
 
 void Script::Run(std::istream& lines) {
     std::string line;
     for (int number = 1; !game.GetHandset().GetDevice().quitRequested && std::getline(lines, line); ++number) {
-        const auto [command, rest] = Split(Trimmed(line));
+        const auto [command, rest] = Split(Strings::Trimmed(line));
         if (command.empty() || command.starts_with('#')) continue;
         try {
             RunLine(command, rest);
         } catch (const std::exception& error) {
-            throw PlaytestFailure(fmt::format("line {} ({}): {}", number, Trimmed(line), error.what()));
+            throw PlaytestFailure(fmt::format("line {} ({}): {}", number, Strings::Trimmed(line), error.what()));
         }
         output.flush();
     }
@@ -87,7 +81,8 @@ void Script::RunLine(std::string_view command, std::string_view rest) {
 
 void Script::Until(std::string_view rest) {
     const auto [name, timeout] = Split(Given(rest, "a name"));
-    timeout.empty() ? game.Until(name) : game.Until(name, Duration(timeout));
+    if (timeout.empty()) return game.Until(name);
+    game.Until(name, Duration(timeout));
 }
 
 void Script::Drag(std::string_view rest) {

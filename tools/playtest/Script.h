@@ -11,9 +11,9 @@
 class Script {
 public:
     // Draws the current frame into a PNG file.
-    using Camera = std::function<void(const std::string& file)>;
+    using TakeShot = std::function<void(const std::string& file)>;
 
-    Script(Playtest& playtest, std::ostream& printTo, Camera takeShot);
+    Script(Playtest& playtest, std::ostream& printTo, TakeShot takeShot);
 
     // Throws a PlaytestFailure that names the line that failed. It ends early if the game is told to quit.
     void Run(std::istream& lines);
@@ -26,6 +26,6 @@ private:
 
     Playtest& game;
     std::ostream& output;
-    Camera shoot;
+    TakeShot shoot;
     Monkey monkey;
 };

@@ -1,8 +1,9 @@
 #include "content/ads/TimedScreens.h"
 
 #include "content/art/Illustrations.h"
-#include "content/screens/Motions.h"
-#include "content/screens/Widgets.h"
+#include "content/scenes/SortOrder.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "monetization/ads/MrecLoadingScreen.h"
 #include "monetization/ads/SplashScreenManager.h"
 #include "platform/core/Scenes.h"
@@ -11,7 +12,6 @@ using namespace Widgets;
 
 namespace {
 
-constexpr int kOverEveryScreen = 80;
 constexpr Vec2 kBarSize{800, 56};
 
 class KeptAcrossLoads final : public Component {
@@ -21,12 +21,13 @@ public:
 
 template <class Screen>
 Screen& Build(std::string name, std::string_view caption, const AdsData::Screen& values) {
-    Node& canvas = CreateCanvas(std::move(name), kOverEveryScreen);
+    Node& canvas = CreateCanvas(std::move(name), SortOrder::kTimedScreen);
     canvas.SetActive(false);  // A screen looks at its bar as soon as it is active.
-    AddImage(canvas, "Backdrop", Place::Whole(), nullptr, Palette::kBlue.dark).takesPointer = true;
+    AddSurface(canvas, "Backdrop", Place::Whole(), nullptr, Palette::kBlue.dark);
     AddImage(canvas, "Light", Place::Whole(), &Art::kFade, Palette::kBlue.body);
     AddShine(canvas, Place::Middle({0, 220}, {1200, 1200}), kWhite.WithAlpha(0.3f));
-    Motions::Add(AddIcon(canvas, Art::kEmblem, Place::Middle({0, 220}, Art::kEmblem.size)).GetNode(), Motions::Bob());
+    UiMotions::Add(AddIcon(canvas, Art::kEmblem, Place::Middle({0, 220}, Art::kEmblem.size)).GetNode(),
+                   UiMotions::Bob());
     AddLabel(canvas, "Caption", Place::Middle({0, -140}, {900, 150}), caption, 130);
 
     auto& screen = canvas.Add<Screen>();

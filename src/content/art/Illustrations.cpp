@@ -47,8 +47,9 @@ void DrawBeatenSoldier(const Painter& p) {
 }
 
 void DrawEmblem(const Painter& p) {
-    for (const float degrees : {-68, 68, -46, 46, -23, 23, 0})
+    for (const float degrees : {-68, 68, -46, 46, -23, 23, 0}) {
         DrawBullet(p.At({0, -22}, 1, degrees).At({0, 56}, 0.42f));
+    }
     DrawSoldier(p.At({0, -13}, 0.86f));
 }
 

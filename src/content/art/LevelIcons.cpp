@@ -61,28 +61,28 @@ void DrawSkyline(const Painter& p) {
     }
 }
 
-struct View {
+struct Vista {
     void (*drawLandmark)(const Painter&);
     Color ground;
 };
 
 // In EnvType order.
-constexpr std::array<View, kLevelIconCount / 2> kViews{{{DrawLatticeTower, kGreen.body},
-                                                        {DrawPyramids, kSkin.body},
-                                                        {DrawStatue, kBlue.body},
-                                                        {DrawNeedle, kSkin.dark},
-                                                        {DrawBridge, kCyan.dark},
-                                                        {DrawSkyline, kSteel.dark}}};
+constexpr std::array<Vista, kLevelIconCount / 2> kVistas{{{DrawLatticeTower, kGreen.body},
+                                                          {DrawPyramids, kSkin.body},
+                                                          {DrawStatue, kBlue.body},
+                                                          {DrawNeedle, kSkin.dark},
+                                                          {DrawBridge, kCyan.dark},
+                                                          {DrawSkyline, kSteel.dark}}};
 
-Sprite Medallion(const View& view, bool atDusk) {
-    return Painter::MakeIcon("Level", 140, [view, atDusk](const Painter& p) {
+Sprite Medallion(const Vista& vista, bool atDusk) {
+    return Painter::MakeIcon("Level", 140, [vista, atDusk](const Painter& p) {
         const Shape window = Shape::Circle({0, 0}, 45);
         p.Inked(window.Grown(5), kPaper);
         const Painter scene = p.Within(window);
         scene.Fill(window, atDusk ? Paint(kPurple.body, kOrange.light) : Paint(kBlue.light, kCyan.light));
         scene.Fill(Shape::Circle({25, atDusk ? 8 : 21}, 8), kGold.light);
-        scene.Fill(Shape::Box({0, kGroundLine - 10}, {100, 24}), view.ground);
-        view.drawLandmark(scene);
+        scene.Fill(Shape::Box({0, kGroundLine - 10}, {100, 24}), vista.ground);
+        vista.drawLandmark(scene);
     });
 }
 
@@ -91,7 +91,7 @@ Sprite Medallion(const View& view, bool atDusk) {
 const Sprite& Art::LevelIcon(int index) {
     static const auto icons = [] {
         std::array<Sprite, kLevelIconCount> sprites;
-        for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i] = Medallion(kViews[i / 2], i % 2 == 1);
+        for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i] = Medallion(kVistas[i / 2], i % 2 == 1);
         return sprites;
     }();
     return icons.at(std::size_t(index));

@@ -28,11 +28,7 @@ struct Painter::Surface {
     Bitmap ToBitmap() const {
         Bitmap bitmap{size.x, size.y};
         bitmap.pixels.reserve(pixels.size() * 4);
-        for (const Color& pixel : pixels) {
-            for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                bitmap.pixels.push_back(std::uint8_t(Clamp01(channel) * 255 + 0.5f));
-            }
-        }
+        for (const Color& pixel : pixels) std::ranges::copy(pixel.Bytes(), std::back_inserter(bitmap.pixels));
         return bitmap;
     }
 
@@ -88,7 +84,8 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float blur) const {
 
             Color& below = surface->At(x, y);
             if (coverage == 0 && below.a > 0) continue;
-            const Color color = Lerp(paint.top, paint.bottom, InverseLerp(shape.bounds.max.y, shape.bounds.min.y, point.y));
+            const Color color =
+                Lerp(paint.top, paint.bottom, InverseLerp(shape.bounds.max.y, shape.bounds.min.y, point.y));
             below = Over(color.WithAlpha(color.a * coverage), below);
         }
     }

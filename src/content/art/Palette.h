@@ -13,6 +13,8 @@ namespace Palette {
 // Every outline, and text on paper.
 inline constexpr Color kInk = Color::Hex(0x1A2152);
 inline constexpr Color kSoftInk = Color::Hex(0x56639E);
+// A row of a list on paper.
+inline constexpr Color kRow = Color::Hex(0xD3E0FA);
 
 inline constexpr Tone kGreen{Color::Hex(0x8CEB4B), Color::Hex(0x43C532), Color::Hex(0x238A2B)};
 inline constexpr Tone kBlue{Color::Hex(0x58B6FF), Color::Hex(0x2B84F2), Color::Hex(0x1B54B8)};

@@ -1,6 +1,6 @@
 #include "content/data/AdsData.h"
 
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 

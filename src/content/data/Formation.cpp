@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/templates/TrackRules.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 

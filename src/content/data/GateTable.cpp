@@ -4,13 +4,14 @@
 
 #include <fmt/core.h>
 
-#include "platform/storage/Json.h"
+#include "content/models/GateModel.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
 constexpr double kLeastWidth = 0.5;
 constexpr double kLeastScale = 0.1;
-constexpr double kMostScale = 2 * TrackRules::kRoadHalfWidth / TrackRules::kGatePanelWidth;
+constexpr double kMostScale = 2 * TrackRules::kRoadHalfWidth / GatePanelModel::kWidth;
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "content/data/InterfaceSettings.h"
 
 #include "platform/core/Application.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
+
 constexpr double kLongestLoadingTime = 600;
-}
+
+}  // namespace
 
 void Read(JsonReader& json, InterfaceSettings& settings) {
     if (json.Required("privacyUrl", settings.privacyUrl) && !Application::IsWebAddress(settings.privacyUrl)) {

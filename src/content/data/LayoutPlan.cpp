@@ -6,11 +6,11 @@
 
 #include "content/data/GateTable.h"
 #include "content/models/EnemyModel.h"
-#include "content/models/MonsterModel.h"
+#include "content/models/monsters/MonsterModel.h"
 #include "game/enemies/Monster.h"
 #include "game/level/Level.h"
 #include "platform/core/Time.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ SpawnerPlan ReadSpawner(JsonReader& json, float zBefore, Monsters monsters, cons
 std::vector<SpawnerPlan> ReadSpawners(JsonReader& json, std::string_view key, Monsters monsters,
                                       const LayoutContext& context) {
     std::vector<SpawnerPlan> spawners;
-    json.Member(key, false, [&](JsonReader& list) {
+    json.VisitOptional(key, [&](JsonReader& list) {
         int objects = 0;
         list.ForEachElement([&](JsonReader& spawner) {
             spawners.push_back(ReadSpawner(spawner, spawners.empty() ? 0 : spawners.back().z, monsters, context));
@@ -109,8 +109,9 @@ void ReadSpawnerLists(JsonReader& json, LayoutPlan& layout, const LayoutContext&
 bool BossComesTooLate(const LayoutPlan& layout) {
     float firedAt = 0;
     for (const SpawnerPlan& spawner : layout.WithMonsters()) {
-        if (spawner.z > TrackRules::kSpawnLineZ)
+        if (spawner.z > TrackRules::kSpawnLineZ) {
             firedAt = std::max(spawner.z, firedAt + layout.moveSpeed * Time::kFixedStep);
+        }
         if (spawner.IsFinalBoss()) return TrackRules::kSpawnLineZ - (firedAt - spawner.z) < kNearestZ;
     }
     return false;
@@ -143,8 +144,9 @@ const SpawnerPlan* LayoutPlan::FinalBoss() const {
 std::optional<float> LayoutPlan::RunLength() const {
     std::optional<float> length;
     if (landMark) length = *landMark - stoppingDistance;
-    if (const SpawnerPlan* boss = FinalBoss())
+    if (const SpawnerPlan* boss = FinalBoss()) {
         length = std::min(length.value_or(boss->z), boss->z - Monster::kFightDistance);
+    }
     return length;
 }
 

@@ -6,7 +6,7 @@
 
 #include "content/art/LevelIcons.h"
 #include "content/data/GateTable.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ LevelPlan ReadLevelPlan(JsonReader& json, std::span<const WeaponData> weapons) {
     json.Required("defFireRateAmount", data.defFireRateAmount, 1, kHighestPrice);
     json.Required("defDamageAmount", data.defDamageAmount, 1, kHighestPrice);
     json.Required("MonsterData", data.MonsterData);
-    json.Member("gateDatas", false, [&](JsonReader& list) { ReadGateGroups(list, data.gateDatas); });
-    json.Member("layout", true, [&](JsonReader& layout) {
+    json.VisitOptional("gateDatas", [&](JsonReader& list) { ReadGateGroups(list, data.gateDatas); });
+    json.VisitRequired("layout", [&](JsonReader& layout) {
         level.layout = ReadLayoutPlan(layout, {data.gateDatas, weapons});
     });
     return level;

@@ -5,7 +5,7 @@
 #include "content/models/EnemyModel.h"
 #include "content/templates/TrackRules.h"
 #include "platform/core/Time.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool BulletsCanTunnel(const Tuning& tuning) {
 
 }  // namespace
 
-void Read(JsonReader& json, Tuning::Squad& squad) {
+static void Read(JsonReader& json, Tuning::Squad& squad) {
     json.Required("smoothTime", squad.smoothTime, 0.001, 1);
     json.Required("speed", squad.speed, 1, 600);
     json.Required("minX", squad.minX, -kRoadEdge, 0);
@@ -40,20 +40,20 @@ void Read(JsonReader& json, Tuning::Squad& squad) {
     json.Required("angle", squad.angle, 0, 360);
     if (ReadPlace(json, "target", squad.target) &&
         (squad.target.z < kShortestRange || squad.target.z > TrackRules::kSpawnLineZ)) {
-        json.Refuse("target", "its z must be from 12 to the spawn line");
+        json.Refuse("target", fmt::format("its z must be from {} to the spawn line", kShortestRange));
     }
 }
 
-void Read(JsonReader& json, Tuning::Soldier& soldier) {
+static void Read(JsonReader& json, Tuning::Soldier& soldier) {
     json.Required("switchingSpeed", soldier.switchingSpeed, 0.5, 60);
 }
 
-void Read(JsonReader& json, Tuning::Shot& shot) {
+static void Read(JsonReader& json, Tuning::Shot& shot) {
     json.Required("moveSpeed", shot.moveSpeed, 0.2, 10);
     json.Required("sphereRadius", shot.sphereRadius, 0.05, 1);
 }
 
-void Read(JsonReader& json, Tuning::View& view) {
+static void Read(JsonReader& json, Tuning::View& view) {
     ReadPlace(json, "position", view.position);
     json.Required("pitch", view.pitch, 0, 80);
     json.Required("fieldOfView", view.fieldOfView, 20, 100);
@@ -62,23 +62,23 @@ void Read(JsonReader& json, Tuning::View& view) {
     json.Required("smoothTime", view.smoothTime, 0.001, 1);
 }
 
-void Read(JsonReader& json, Tuning::SingleGate& gate) { json.Required("coolTimer", gate.coolTimer, 0, 5); }
+static void Read(JsonReader& json, Tuning::SingleGate& gate) { json.Required("coolTimer", gate.coolTimer, 0, 5); }
 
-void Read(JsonReader& json, Tuning::SplitGate& gate) {
+static void Read(JsonReader& json, Tuning::SplitGate& gate) {
     json.Required("coolTimer", gate.coolTimer, 0, 5);
     json.Required("scaleStep", gate.scaleStep, 0, 0.5);
 }
 
-void Read(JsonReader& json, Tuning::EnemySoldier& enemy) {
+static void Read(JsonReader& json, Tuning::EnemySoldier& enemy) {
     json.Required("followAfterDistance", enemy.followAfterDistance, 0, TrackRules::kSpawnLineZ);
     json.Required("lowStrength", enemy.lowStrength, 0, 30);
     json.Required("highStrength", enemy.highStrength, 0, 30);
     json.Required("rotateSpeed", enemy.rotateSpeed, 0, 3600);
 }
 
-void Read(JsonReader& json, Tuning::Giant& monster) { json.Required("attackDelay", monster.attackDelay, 0, 30); }
+static void Read(JsonReader& json, Tuning::Giant& monster) { json.Required("attackDelay", monster.attackDelay, 0, 30); }
 
-void Read(JsonReader& json, Tuning::EffectLimits& limits) {
+static void Read(JsonReader& json, Tuning::EffectLimits& limits) {
     json.Required("vfxLimit", limits.vfxLimit, 0, 1000);
     json.Required("coinLimit", limits.coinLimit, 0, 1000);
 }

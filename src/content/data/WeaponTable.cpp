@@ -5,7 +5,7 @@
 #include "content/models/EffectModels.h"
 #include "content/models/WeaponModels.h"
 #include "game/economy/GameManager.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ WeaponData ReadTier(JsonReader& json, int levelBefore) {
     }
     ReadMesh(json, tier);
     json.Required("TrailColor", tier.TrailColor);
-    json.Member("stats", true, [&](JsonReader& stats) { ReadStats(stats, tier.stats); });
-    json.Member("vfxColorData", true, [&](JsonReader& colors) { ReadHitColors(colors, tier.vfxColorData); });
+    json.VisitRequired("stats", [&](JsonReader& stats) { ReadStats(stats, tier.stats); });
+    json.VisitRequired("vfxColorData", [&](JsonReader& colors) { ReadHitColors(colors, tier.vfxColorData); });
     return tier;
 }
 
@@ -50,7 +50,7 @@ WeaponData ReadTier(JsonReader& json, int levelBefore) {
 
 std::vector<WeaponData> ReadWeaponTable(JsonReader& json) {
     std::vector<WeaponData> tiers;
-    json.Member("WeaponsData", true, [&](JsonReader& list) {
+    json.VisitRequired("WeaponsData", [&](JsonReader& list) {
         list.ForEachElement(
             [&](JsonReader& tier) { tiers.push_back(ReadTier(tier, tiers.empty() ? 0 : tiers.back().level)); });
         if (list.IsArray() && tiers.empty()) list.Refuse("must hold at least one tier");

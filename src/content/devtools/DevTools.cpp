@@ -1,17 +1,15 @@
 #include "content/devtools/DevTools.h"
 
 #include "ab_testing/AbTestManager.h"
-#include "content/ads/AdTestPanel.h"
 #include "content/devtools/AbTestPanel.h"
+#include "content/devtools/AdTestPanel.h"
 #include "content/devtools/DeveloperPanel.h"
 #include "content/devtools/FormWidgets.h"
+#include "content/scenes/ExecutionOrder.h"
+#include "content/scenes/SortOrder.h"
 #include "platform/core/Scenes.h"
 
 namespace {
-// Before anything that could fetch the remote values or pull a test.
-constexpr int kManagerOrder = -1000;
-// Over the game's screens, and under the transition.
-constexpr int kSortOrder = 40;
 
 void AddAdvertisingCard(Node& developerPanel) {
     Node& lowerPart = Widgets::AddGroup(developerPanel, "Advertising", Place::Middle({0, -510}, {0, 0}));
@@ -26,12 +24,12 @@ void BuildAbTestManager(const KV::AbTesting::AbTestData& tests) {
     Node& node = Node::Create("AbTestManager");
     auto& manager = node.Add<KV::AbTesting::AbTestManager>();
     manager.testData = tests;
-    manager.executionOrder = kManagerOrder;
+    manager.executionOrder = ExecutionOrder::kAbTests;
     Scenes::KeepAcrossLoads(node);
 }
 
 void BuildTestingObjects() {
-    Node& canvas = Widgets::CreateCanvas("TestingObjects", kSortOrder);
+    Node& canvas = Widgets::CreateCanvas("TestingObjects", SortOrder::kTestingObjects);
     AddAdvertisingCard(AddDeveloperPanel(canvas));
     AddAbTestPanel(canvas);
 }

@@ -7,7 +7,6 @@
 namespace Widgets {
 
 namespace {
-constexpr Color kRowColor = Color::Hex(0xD3E0FA);
 constexpr float kFrameWidth = 4;
 constexpr float kTextMargin = 18;
 constexpr float kTextAreaSize = 34;
@@ -17,8 +16,7 @@ constexpr float kLongestList = 520;
 
 // A framed sheet that takes the pointer.
 Node& AddWell(Node& parent, std::string name, const Place& place, Color paper) {
-    Image& frame = AddImage(parent, std::move(name), place, &Art::kRoundedSmall, Palette::kSoftInk);
-    frame.takesPointer = true;
+    Image& frame = AddSurface(parent, std::move(name), place, &Art::kRoundedSmall, Palette::kSoftInk);
     AddImage(frame.GetNode(), "Paper", Place::Whole(kFrameWidth), &Art::kRoundedSmall, paper);
     return frame.GetNode();
 }
@@ -42,13 +40,12 @@ InputField& AddField(Node& well, const TextStyle& style, std::string_view placeh
 }
 
 Button& AddOption(Node& parent) {
-    Image& option = AddImage(parent, "Option", Place::TopStrip(kOptionHeight), nullptr);
-    option.takesPointer = true;
+    Image& option = AddSurface(parent, "Option", Place::TopStrip(kOptionHeight), nullptr);
     AddCaption(option.GetNode(), "Caption", Place::Inside(kTextMargin, 0, kTextMargin, 0), "");
     Button& button = option.GetNode().Add<Button>();
     button.targetGraphic = option;
     button.colors.highlightedColor = Palette::kPaper.body;
-    button.colors.pressedColor = kRowColor;
+    button.colors.pressedColor = Palette::kRow;
     return button;
 }
 }  // namespace
@@ -60,9 +57,7 @@ Label& AddCaption(Node& parent, std::string name, const Place& place, std::strin
 }
 
 Image& AddFormRow(Node& parent, std::string name, const Place& place) {
-    Image& row = AddImage(parent, std::move(name), place, &Art::kRounded, kRowColor);
-    row.takesPointer = true;
-    return row;
+    return AddSurface(parent, std::move(name), place, &Art::kRounded, Palette::kRow);
 }
 
 Node& AddBadge(Node& row, std::string name, std::string_view text, Hue hue) {
@@ -74,8 +69,7 @@ Node& AddBadge(Node& row, std::string name, std::string_view text, Hue hue) {
 
 Tab AddTab(Node& parent, std::string name) {
     Image& tab =
-        AddImage(parent, std::move(name), Place::Middle({0, 0}, kTabSize), &Art::kRounded, Palette::kSteel.dark);
-    tab.takesPointer = true;
+        AddSurface(parent, std::move(name), Place::Middle({0, 0}, kTabSize), &Art::kRounded, Palette::kSteel.dark);
     Node& node = tab.GetNode();
     Node& highlight = AddImage(node, "Highlight", Place::Whole(), &Art::ButtonUp(Hue::Orange)).GetNode();
     highlight.SetActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"

@@ -2,6 +2,7 @@
 
 #include "content/data/LevelPlan.h"
 #include "content/scenery/Scenery.h"
+#include "content/templates/Colliders.h"
 #include "content/templates/Layers.h"
 #include "content/templates/TrackRules.h"
 #include "game/level/EventTrigger.h"
@@ -53,9 +54,7 @@ void AddWaveMarkers(Node& carrier, const std::vector<WavePlan>& waves) {
         auto& marker = node.Add<EventTrigger>();
         marker.waveIndex = ++index;
         marker.obstacleDetail = wave.obstacleDetail;
-        auto& trigger = node.Add<Collider>();
-        trigger.SetBox(kUp * (kWaveMarkerSize.y / 2), kWaveMarkerSize);
-        trigger.SetLayer(Layers::kWaveMarker);
+        AddBox(node, Layers::kWaveMarker, kWaveMarkerSize);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "content/models/CoinModel.h"
 
-#include "content/models/MeshBuilder.h"
-#include "content/models/Paints.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/ModelColors.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
 
-using namespace Paints;
+using namespace ModelColors;
 
 constexpr Color kShine = Color::Hex(0xFFF08A);
 constexpr Color kEdge = Color::Hex(0xD07A08);

@@ -1,11 +1,12 @@
 #include "content/models/EffectModels.h"
 
+#include "content/animation/PoseCurves.h"
 #include "content/models/CoinModel.h"
-#include "content/models/Motion.h"
-#include "content/models/Paints.h"
-#include "content/models/Particles.h"
-#include "content/models/Readouts.h"
-#include "content/models/Rig.h"
+#include "content/models/kit/ModelColors.h"
+#include "content/models/kit/Particles.h"
+#include "content/models/kit/Readouts.h"
+#include "content/models/kit/Rig.h"
+#include "platform/animation/AnimationGraph.h"
 #include "platform/core/Node.h"
 #include "platform/render/Trail.h"
 #include "platform/render/WorldLabel.h"
@@ -100,6 +101,6 @@ WorldLabel& AddKillPopupModel(Node& popup) {
     Node& text = floating.AddChild("Amount", kRight * kPopupTextWidth / 2.0f);
     WorldLabel& label = AddNumberLabel(text, kPopupTextSize, kPopupTextWidth);
     label.style.align = TextStyle::Align::Left;
-    label.color = Paints::kGold;
+    label.color = ModelColors::kGold;
     return label;
 }

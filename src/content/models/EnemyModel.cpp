@@ -1,10 +1,11 @@
 #include "content/models/EnemyModel.h"
 
-#include "content/models/MeshBuilder.h"
-#include "content/models/Motion.h"
-#include "content/models/Paints.h"
-#include "content/models/Readouts.h"
-#include "content/models/Rig.h"
+#include "content/animation/PoseCurves.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/ModelColors.h"
+#include "content/models/kit/Readouts.h"
+#include "content/models/kit/Rig.h"
+#include "platform/animation/AnimationGraph.h"
 #include "platform/core/Node.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,7 +13,7 @@
 // Enemies face the camera, so the triangles go to their fronts.
 namespace {
 
-using namespace Paints;
+using namespace ModelColors;
 
 constexpr Color kBrightRed = Color::Hex(0xFF5A4A);
 constexpr Color kCrimson = Color::Hex(0xD01834);

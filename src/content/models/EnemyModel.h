@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/models/Skin.h"
+#include "content/models/kit/Skin.h"
 
 class WorldBar;
 

@@ -1,10 +1,11 @@
 #include "content/models/GateModel.h"
 
+#include "content/animation/PoseCurves.h"
+#include "content/animation/StockGraphs.h"
 #include "content/models/Materials.h"
-#include "content/models/MeshBuilder.h"
-#include "content/models/Motion.h"
-#include "content/models/Readouts.h"
-#include "content/models/Rig.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/Readouts.h"
+#include "content/models/kit/Rig.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -17,7 +18,7 @@ constexpr float kLabelSize = 1.85f;
 constexpr float kLabelWidth = 3.2f;
 constexpr Vec3 kLabelPosition{0, kHeight * 0.54f, -0.15f};
 
-enum Joint { Sheet, Label };
+enum Joint { Sheet, Number };
 
 // Dense at the ground and clearer toward a solid rail along the top. The game gives it its colour.
 Bitmap PaintSheet(float /*pixelsPerUnit*/) {
@@ -47,7 +48,7 @@ SpriteRenderer& AddPane(Node& sheet, std::string name, float z) {
 
 void PosePulse(std::span<PartPose> parts, float t, const Animator&) {
     parts[Sheet].scale.y = 1 + 0.06f * Wobble(t);
-    parts[Label].scale = Vec3{1 + 0.18f * Wobble(t)};
+    parts[Number].scale = Vec3{1 + 0.18f * Wobble(t)};
 }
 
 void AddPost(MeshBuilder& m, Color color, Color dark) {

@@ -10,7 +10,7 @@ class WorldLabel;
 struct Mesh;
 
 struct GatePanelModel {
-    // At an x scale of 1.
+    // At an x scale of 1. The panels fill a group whose `maxScale` is 2 * `width` / kWidth.
     static constexpr float kWidth = 4;
     static constexpr float kHeight = 2.8f;
     static constexpr Color kPositiveColor = Color::Hex(0x10F03C);

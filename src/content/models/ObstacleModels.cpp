@@ -1,11 +1,12 @@
 #include "content/models/ObstacleModels.h"
 
-#include "content/models/MeshBuilder.h"
-#include "content/models/Motion.h"
-#include "content/models/Paints.h"
-#include "content/models/Particles.h"
-#include "content/models/Readouts.h"
-#include "content/models/Rig.h"
+#include "content/animation/PoseCurves.h"
+#include "content/animation/StockGraphs.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/ModelColors.h"
+#include "content/models/kit/Particles.h"
+#include "content/models/kit/Readouts.h"
+#include "content/models/kit/Rig.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/render/BlobShadow.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using namespace Paints;
+using namespace ModelColors;
 
 constexpr Color kOilTeal = Color::Hex(0x17B8B0);
 constexpr Color kHazardYellow = Color::Hex(0xFFC21E);

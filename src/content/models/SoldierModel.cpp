@@ -1,9 +1,10 @@
 #include "content/models/SoldierModel.h"
 
-#include "content/models/MeshBuilder.h"
-#include "content/models/Motion.h"
-#include "content/models/Paints.h"
-#include "content/models/Rig.h"
+#include "content/animation/PoseCurves.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/ModelColors.h"
+#include "content/models/kit/Rig.h"
+#include "platform/animation/AnimationGraph.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/render/BlobShadow.h"
@@ -32,7 +33,7 @@ void AddBody(MeshBuilder& m) {
     m.TaperedBox({0, 0.06f, -0.21f}, {0.3f, 0.18f}, {0, 0.32f, -0.19f}, {0.26f, 0.12f}, kPack,
                  Omit::Bottom | Omit::Front);
     m.BothSides([&] { m.Cone({0.23f, 0.33f, -0.09f}, {0.29f, 0.16f, 0.24f}, 0.12f, 0.09f, 4, kSleeve, Omit::Top); });
-    m.Box({0, 0.5f, 0.01f}, {0.31f, 0.2f, 0.28f}, Paints::kFlesh, Omit::Ends | Omit::Front);
+    m.Box({0, 0.5f, 0.01f}, {0.31f, 0.2f, 0.28f}, ModelColors::kFlesh, Omit::Ends | Omit::Front);
     m.Lathe({0, 0.57f, 0.02f}, kUp,
             {{0, 0.255f, kJacket}, {0.16f, 0.225f, kJacket}, {0.27f, 0.11f, kHelmet}, {0.29f, 0, kHelmetCrown}}, 6,
             Omit::Bottom);

@@ -1,8 +1,9 @@
 #include "content/models/SquadModel.h"
 
-#include "content/models/Motion.h"
-#include "content/models/Paints.h"
-#include "content/models/Particles.h"
+#include "content/animation/PoseCurves.h"
+#include "content/animation/StockGraphs.h"
+#include "content/models/kit/ModelColors.h"
+#include "content/models/kit/Particles.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
@@ -65,9 +66,10 @@ SquadModel AddSquadModel(Node& squad) {
     return {
         .animator = animator,
         .additionParticles = AddParticles(squad, "AdditionParticles", kUp * 0.6f, kRecruits, Color::Hex(0x58E8FF)),
-        .bonusParticles = AddParticles(squad, "BonusParticles", kUp, kGoldFountain, Paints::kGold, Paints::kBone),
+        .bonusParticles =
+            AddParticles(squad, "BonusParticles", kUp, kGoldFountain, ModelColors::kGold, ModelColors::kBone),
         .fireRateParticles =
-            AddParticles(squad, "FireRateParticles", kUp * 0.2f, kSpeedLines, Color::Hex(0xFF8A1E), Paints::kGold),
+            AddParticles(squad, "FireRateParticles", kUp * 0.2f, kSpeedLines, Color::Hex(0xFF8A1E), ModelColors::kGold),
         .jumpingWeapon = weapon,
         .jumpingWeaponRenderer = weapon.Add<MeshRenderer>(),
     };

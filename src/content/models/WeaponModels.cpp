@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "content/models/MeshBuilder.h"
-#include "content/models/Paints.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "content/models/kit/ModelColors.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -11,11 +11,10 @@
 // shows the `trim` too.
 namespace {
 
-using namespace Paints;
+using namespace ModelColors;
 
 constexpr float kPrizeScale = 2.7f;
 constexpr Vec3 kPrizeCentre{0, 0, 0.2f};
-constexpr Omit kUnseen = Omit::Bottom;
 
 constexpr Vec3 Ahead(float z, float y = 0) { return {0, y, z}; }
 
@@ -41,7 +40,7 @@ void AddMagazine(MeshBuilder& m, Color color) {
 }
 
 void AddPistol(MeshBuilder& core, MeshBuilder& trim) {
-    core.Box(Ahead(0.16f, 0.02f), {0.11f, 0.13f, 0.46f}, kGunmetal, kUnseen);
+    core.Box(Ahead(0.16f, 0.02f), {0.11f, 0.13f, 0.46f}, kGunmetal, Omit::Bottom);
     AddGrip(trim, kDarkWood);
     AddMuzzle(trim, Ahead(0.42f, 0.03f), 0.045f, kSteel);
     trim.Box(Ahead(0.15f, 0.08f), {0.12f, 0.06f, 0.46f}, kSteel);
@@ -49,7 +48,7 @@ void AddPistol(MeshBuilder& core, MeshBuilder& trim) {
 
 void AddCarbine(MeshBuilder& core, MeshBuilder& trim) {
     constexpr Color kOlive = Color::Hex(0x6FBF3A);
-    core.Box(Ahead(0.14f), {0.13f, 0.15f, 0.48f}, kOlive, kUnseen);
+    core.Box(Ahead(0.14f), {0.13f, 0.15f, 0.48f}, kOlive, Omit::Bottom);
     core.Cylinder(Ahead(0.38f), Ahead(0.62f), 0.05f, 3, kGunmetal, Omit::Ends);
     AddGrip(trim, kGunmetal);
     AddStock(trim, kGunmetal);
@@ -60,7 +59,7 @@ void AddCarbine(MeshBuilder& core, MeshBuilder& trim) {
 
 void AddShotgun(MeshBuilder& core, MeshBuilder& trim) {
     constexpr Color kWalnut = Color::Hex(0xE2762A);
-    core.Box(Ahead(0.08f), {0.17f, 0.15f, 0.36f}, kWalnut, kUnseen);
+    core.Box(Ahead(0.08f), {0.17f, 0.15f, 0.36f}, kWalnut, Omit::Bottom);
     core.BothSides([&] { core.Cylinder({0.05f, 0.02f, 0.26f}, {0.05f, 0.02f, 0.72f}, 0.055f, 3, kSteel, Omit::Ends); });
     AddGrip(trim, kDarkWood);
     AddStock(trim, kWalnut);
@@ -69,7 +68,7 @@ void AddShotgun(MeshBuilder& core, MeshBuilder& trim) {
 }
 
 void AddRifle(MeshBuilder& core, MeshBuilder& trim) {
-    core.Box(Ahead(0.2f), {0.14f, 0.16f, 0.6f}, kGold, kUnseen);
+    core.Box(Ahead(0.2f), {0.14f, 0.16f, 0.6f}, kGold, Omit::Bottom);
     core.Cylinder(Ahead(0.5f), Ahead(0.86f), 0.05f, 3, kGunmetal, Omit::Ends);
     core.Cylinder(Ahead(0.04f, 0.13f), Ahead(0.36f, 0.13f), 0.06f, 3, kGunmetal, Omit::Top);
     AddGrip(trim, kGunmetal);
@@ -81,7 +80,7 @@ void AddRifle(MeshBuilder& core, MeshBuilder& trim) {
 
 void AddMinigun(MeshBuilder& core, MeshBuilder& trim) {
     constexpr Color kCasing = Color::Hex(0xFF7A1A);
-    core.Box(Ahead(0.08f), {0.24f, 0.24f, 0.38f}, kCasing, kUnseen);
+    core.Box(Ahead(0.08f), {0.24f, 0.24f, 0.38f}, kCasing, Omit::Bottom);
     core.Lathe(Ahead(0.27f), kForward, {{0, 0.11f, kSteel}, {0.55f, 0.11f, kSteel, kGunmetal}}, 6, Omit::Ends);
     trim.With({.position = Ahead(-0.02f, -0.08f)}, [&] { AddGrip(trim, kGunmetal); });
     trim.Cylinder(Ahead(0.48f), Ahead(0.54f), 0.135f, 8, kCasing);

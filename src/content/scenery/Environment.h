@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/models/MeshBuilder.h"
+#include "content/models/kit/MeshBuilder.h"
 #include "platform/core/Random.h"
 
 // The road and the roadside are a loop of stretches that pass the squad again and again.

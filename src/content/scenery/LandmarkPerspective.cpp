@@ -1,8 +1,8 @@
 #include "content/scenery/LandmarkPerspective.h"
 
+#include "content/scenery/LevelInPlay.h"
 #include "content/templates/TrackRules.h"
 #include "game/level/Level.h"
-#include "game/level/LevelManager.h"
 #include "platform/core/Node.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr float kSqueezedDepth = 36;
 
 float LandmarkPerspective::RoadZ(const Node& place) {
     const float z = place.Drawn().position.z;
-    const Level* level = LevelManager::Instance ? LevelManager::Instance->curLevel.Get() : nullptr;
+    const Level* level = LevelInPlay();
     if (!level || level->IsAllowToMove) return z;
     return z + std::max(z - level->stoppingDistance, 0.0f) * (Level::kGateMoverFactor - 1);
 }

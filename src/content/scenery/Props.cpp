@@ -1,8 +1,8 @@
 #include "content/scenery/Props.h"
 
-#include "content/scenery/Shapes.h"
+#include "content/scenery/Landscape.h"
 
-using namespace Shapes;
+using namespace Landscape;
 
 namespace Props {
 namespace {

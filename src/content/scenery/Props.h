@@ -1,6 +1,7 @@
 #pragma once
 
-#include "content/scenery/Environment.h"
+#include "content/models/kit/MeshBuilder.h"
+#include "platform/core/Random.h"
 
 // What stands by the road in more than one environment. Each stands on `foot`, and may lack the faces that the camera
 // cannot see from the road to its left.

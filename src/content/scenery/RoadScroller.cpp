@@ -2,9 +2,9 @@
 
 #include "content/scenery/Environment.h"
 #include "content/scenery/LandmarkPerspective.h"
+#include "content/scenery/LevelInPlay.h"
 #include "game/level/LandMark.h"
 #include "game/level/Level.h"
-#include "game/level/LevelManager.h"
 #include "platform/core/Node.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -26,7 +26,7 @@ void Show(MeshRenderer& renderer, float z, float opacity) {
 void RoadScroller::OnEnable() { PlaceStretches(INFINITY); }
 
 void RoadScroller::LateUpdate() {
-    const Level* level = LevelManager::Instance ? LevelManager::Instance->curLevel.Get() : nullptr;
+    const Level* level = LevelInPlay();
     if (!level) return;
     Follow(*level);
     PlaceStretches(level->landMark ? LandmarkPerspective::RoadZ(level->landMark->GetNode()) : INFINITY);

@@ -46,14 +46,12 @@ void SwitchOnLights(Mesh& mesh) {
 void PaintLightAndHaze(Mesh::Vertex& vertex, Color fogColor) {
     const Atmosphere day;
     const float sunshine = std::max(glm::dot(vertex.normal, glm::normalize(day.directionToSun)), 0.0f);
-    const Color own = Color{float(vertex.color[0]), float(vertex.color[1]), float(vertex.color[2])} * (1.0f / 255);
+    const Color own = Color::FromBytes(vertex.color);
     const Color lit = own * (day.skyLight + day.sunLight * sunshine);
 
     const float peakHaze = Lerp(kNearRidgeHaze, kFarRidgeHaze, InverseLerp(kNearRidgeZ, kFarRidgeZ, vertex.position.z));
     const float haze = Lerp(SceneryMeshes::kFogStrength, peakHaze, vertex.position.y / kClearHeight);
-    const Color seen = Lerp(lit, fogColor, haze);
-    std::ranges::transform(std::array{seen.r, seen.g, seen.b}, vertex.color,
-                           [](float channel) { return std::uint8_t(std::lround(Clamp01(channel) * 255)); });
+    vertex.color = Lerp(lit, fogColor, haze).WithAlpha(own.a).Bytes();
 }
 
 Mesh BuildBackdrop(const Environment& environment) {

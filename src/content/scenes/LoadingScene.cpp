@@ -1,6 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
-#include "content/ads/Managers.h"
+#include "content/ads/AdvertisingManagers.h"
 #include "content/ads/TimedScreens.h"
 #include "content/data/GameData.h"
 #include "content/devtools/DevTools.h"

@@ -6,6 +6,7 @@
 #include "content/models/Materials.h"
 #include "content/models/SquadModel.h"
 #include "content/scenes/ExecutionOrder.h"
+#include "content/templates/Colliders.h"
 #include "content/templates/EnemyTemplates.h"
 #include "content/templates/GateTemplates.h"
 #include "content/templates/Layers.h"

@@ -2,7 +2,15 @@
 
 #include "content/data/InterfaceSettings.h"
 #include "content/scenes/ExecutionOrder.h"
-#include "content/screens/Widgets.h"
+#include "content/scenes/SortOrder.h"
+#include "content/screens/CoinFlight.h"
+#include "content/screens/Hud.h"
+#include "content/screens/Menu.h"
+#include "content/screens/Offers.h"
+#include "content/screens/Results.h"
+#include "content/screens/Settings.h"
+#include "content/screens/Shop.h"
+#include "content/screens/kit/Widgets.h"
 #include "presentation/effects/TransitionScreen.h"
 #include "presentation/hud/UiManager.h"
 #include "presentation/shop/IapPackManager.h"
@@ -11,13 +19,9 @@ using namespace Widgets;
 
 namespace {
 
-// Over every other canvas.
-constexpr int kTransitionSortOrder = 100;
-
 TransitionScreen& BuildTransition() {
-    Node& canvas = CreateCanvas("Transition", kTransitionSortOrder);
-    Image& curtain = AddImage(canvas, "transitionScreen", Place::Whole(), nullptr, Palette::kBlue.dark);
-    curtain.takesPointer = true;
+    Node& canvas = CreateCanvas("Transition", SortOrder::kTransition);
+    Image& curtain = AddSurface(canvas, "transitionScreen", Place::Whole(), nullptr, Palette::kBlue.dark);
 
     auto& transition = curtain.GetNode().Add<TransitionScreen>();
     transition.executionOrder = ExecutionOrder::kInterface;
@@ -37,8 +41,20 @@ UiManager& BuildGameScreens(const InterfaceSettings& settings) {
     ui.iapPackManager->executionOrder = ExecutionOrder::kInterface;
     ui.transitionScreen = BuildTransition();
 
-    for (const auto add : {AddRunHud, AddPausePanel, AddSettingsPanel, AddFailPanel, AddWinPanel, AddOfferPanels, AddLevelTitle, AddMenu, AddOfferButtons, AddSpendLabels, AddShop, AddWallet, AddCoinFlight, AddRewardPopup}) {
-        add(canvas, ui);
-    }
+    // From back to front. Each part hands the manager its objects.
+    AddRunHud(canvas, ui);
+    AddPausePanel(canvas, ui);
+    AddSettingsPanel(canvas, ui);
+    AddFailPanel(canvas, ui);
+    AddWinPanel(canvas, ui);
+    AddOfferPanels(canvas, ui);
+    AddLevelTitle(canvas, ui);
+    AddMenu(canvas, ui);
+    AddOfferButtons(ui);
+    AddSpendLabels(canvas, ui);
+    AddShop(canvas, ui);
+    AddWallet(canvas, ui);
+    AddCoinFlight(canvas, ui);
+    AddRewardPopup(canvas, ui);
     return ui;
 }

@@ -1,12 +1,11 @@
-// What stands along the top of the screen: the level's title and progress, and the player's money.
+#include "content/screens/Hud.h"
 
 #include "content/art/Icons.h"
 #include "content/art/LevelIcons.h"
 #include "content/art/Treasure.h"
-#include "content/screens/GameScreens.h"
-#include "content/screens/Followers.h"
-#include "content/screens/Motions.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Followers.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "presentation/hud/UiManager.h"
 
 using namespace Widgets;
@@ -50,7 +49,7 @@ Label& AddSpendLabel(Node& canvas, const char* name, const Sprite& icon, float d
     Label& label = AddLabel(spot, name, Place::Middle({0, 0}, {220, 60}), "", 56, Color::Hex(0xFFB0A6));
     label.style.align = TextStyle::Align::Right;
     AddIcon(label.GetNode(), icon, Place::At(Anchor::kRight, {34, 0}, {56, 56}));
-    Motions::Add(label.GetNode(), Motions::Spend());
+    UiMotions::Add(label.GetNode(), UiMotions::Spend());
     label.SetActive(false);
     return label;
 }
@@ -78,7 +77,7 @@ void AddWallet(Node& canvas, UiManager& ui) {
     Node& wallet = AddGroup(canvas, "Wallet");
     ui.CoinText = {AddCounter(wallet, "CoinText", Art::kCoin, 72)};
     ui.DiamondText = {AddCounter(wallet, "DiamondText", Art::kDiamond, 164)};
-    }
+}
 
 void AddSpendLabels(Node& canvas, UiManager& ui) {
     ui.coinsDeductor = AddSpendLabel(canvas, "coinsDeductor", Art::kCoin, 250);

@@ -2,8 +2,8 @@
 
 #include "content/art/Illustrations.h"
 #include "content/data/InterfaceSettings.h"
-#include "content/screens/Motions.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "presentation/loading/SplashLoading.h"
 
 using namespace Widgets;
@@ -29,7 +29,7 @@ void AddLogo(Node& canvas) {
     Node& sky = AddGroup(canvas, "Title", Place::Inside(0, Art::kRoad.size.y, 0, 0));
     AddShine(sky, Place::Middle({0, 130}, {1200, 1200}), kWhite.WithAlpha(0.45f));
     Node& logo = AddGroup(sky, "Logo", Place::Middle({0, 0}, {1000, 900}));
-    Motions::Add(logo, Motions::Bob());
+    UiMotions::Add(logo, UiMotions::Bob());
     AddIcon(logo, Art::kEmblem, Place::Middle({0, 220}, Art::kEmblem.size));
 
     const auto addWord = [&](const char* word, float y, float size, Color color) {
@@ -71,7 +71,8 @@ void AddUnsupportedPanel(Node& canvas, SplashLoading& splash) {
 
     Node& dialog = AddDialog(panel, "Sorry!", {900, 880}, Hue::Red);
     AddIcon(dialog, Art::kBeatenSoldier, Place::Top(270, {320, 320}));
-    AddText(dialog, "Message", Place::Top(530, {740, 160}), "This device does not have enough memory to run Salvo Lane.", 48);
+    AddText(dialog, "Message", Place::Top(530, {740, 160}),
+            "This device does not have enough memory to run Salvo Lane.", 48);
     AddTextButton(dialog, "OnCLickExit", Place::Bottom(145, {560, 160}), Hue::Red, "Exit")
         .onClick.Bind(splash, &SplashLoading::OnCLickExit);
 }

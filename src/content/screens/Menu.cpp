@@ -1,8 +1,9 @@
+#include "content/screens/Menu.h"
+
 #include "content/art/Icons.h"
-#include "content/screens/GameScreens.h"
-#include "content/screens/Motions.h"
 #include "content/screens/UpgradeCard.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "presentation/hud/UiManager.h"
 #include "presentation/hud/UpgradeButton.h"
 
@@ -21,15 +22,17 @@ void AddStartControl(Node& menu, UiManager& ui) {
 
     // On the road just ahead of the squad, which keeps its distance from the middle on every screen.
     Node& hint = AddGroup(menu, "Hint", Place::Middle({0, -70}, {800, 300}));
-    Motions::Add(AddLabel(hint, "Prompt", Place::Middle({0, 100}, {800, 110}), "Drag to start", 92).GetNode(), Motions::Breathe());
+    UiMotions::Add(AddLabel(hint, "Prompt", Place::Middle({0, 100}, {800, 110}), "Drag to start", 92).GetNode(),
+                   UiMotions::Breathe());
     AddIcon(hint, Art::kDragTrack, Place::Middle({0, 0}, Art::kDragTrack.size));
-    Motions::Add(AddIcon(hint, Art::kHand, Place::Middle({14, -62}, Art::kHand.size)).GetNode(), Motions::Swipe());
+    UiMotions::Add(AddIcon(hint, Art::kHand, Place::Middle({14, -62}, Art::kHand.size)).GetNode(), UiMotions::Swipe());
 }
 
 void AddUpgrades(Node& menu, UiManager& ui) {
     for (const UpgradeType type : {UpgradeType::FireRate, UpgradeType::Damage, UpgradeType::Revenue}) {
         const Vec2 position{(float(type) - 1) * kCardPitch, (kCardsBottom + kCardsTop) / 2};
-        ui.upgradeButtons.emplace_back(AddUpgradeCard(menu, type, Place::At(Anchor::kBottom, position, kUpgradeCardSize)));
+        ui.upgradeButtons.emplace_back(
+            AddUpgradeCard(menu, type, Place::At(Anchor::kBottom, position, kUpgradeCardSize)));
     }
 }
 
@@ -38,7 +41,8 @@ void AddEntries(Node& menu, UiManager& ui) {
         .onClick.Bind(ui, &UiManager::OnClickSettingBtn);
 
     const Vec2 centre = (kMenuEntryMargin + kMenuEntrySize / 2.0f) * Vec2(1, -1);
-    const MenuEntry shop = AddMenuEntry(menu, "OnClickShopBtn", Place::At(Anchor::kTopLeft, centre, kMenuEntrySize), Hue::Green, Art::kCart, "Caption");
+    const MenuEntry shop = AddMenuEntry(menu, "OnClickShopBtn", Place::At(Anchor::kTopLeft, centre, kMenuEntrySize),
+                                        Hue::Green, Art::kCart, "Caption");
     shop.button.onClick.Bind(ui, &UiManager::OnClickShopBtn);
     shop.caption.SetText("Shop");
 }

@@ -1,10 +1,9 @@
-// The pack offers: a panel for each, and a button on the menu that opens it.
+#include "content/screens/Offers.h"
 
 #include "content/art/Icons.h"
-#include "content/screens/GameScreens.h"
-#include "content/screens/Motions.h"
 #include "content/screens/PackLooks.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/ui/StackLayout.h"
 #include "presentation/hud/UiManager.h"
@@ -37,7 +36,7 @@ IapPack& AddPanel(Node& holder, const PackLook& look, IapPackManager& offers) {
     AddCloseButton(dialog, "CloseAllPacks").onClick.Bind(offers, &IapPackManager::CloseAllPacks);
     Node& stage = AddImage(dialog, "Stage", Place::Top(430, {780, 640}), &Art::ButtonDown(look.hue)).GetNode();
     AddShine(stage, Place::Middle({0, 10}, {610, 610}), kWhite);
-    Motions::Add(AddIcon(stage, *look.picture, Place::Middle({0, 60}, {420, 420})).GetNode(), Motions::Bob());
+    UiMotions::Add(AddIcon(stage, *look.picture, Place::Middle({0, 60}, {420, 420})).GetNode(), UiMotions::Bob());
     AddPackContents(stage, look, Place::Bottom(84, {0, 88}));
 
     if (pack.IsTimed()) pack.TimerText.emplace_back(AddCountdown(dialog));
@@ -48,10 +47,11 @@ IapPack& AddPanel(Node& holder, const PackLook& look, IapPackManager& offers) {
 
 Node& AddMenuButton(Node& column, const PackLook& look, IapPack& pack, UiManager& ui) {
     Node& slot = AddGroup(column, "iapPackBtns", Place::Middle({0, 0}, kMenuEntrySize));
-    const MenuEntry entry = AddMenuEntry(slot, NameFor("OpenPack", look), Place::Whole(), look.hue, *look.picture, pack.IsTimed() ? "TimerText" : "Caption");
+    const MenuEntry entry = AddMenuEntry(slot, NameFor("OpenPack", look), Place::Whole(), look.hue, *look.picture,
+                                         pack.IsTimed() ? "TimerText" : "Caption");
     entry.button.onClick.Bind(ui, &UiManager::PlayBtnClickSound);
     entry.button.onClick.Bind(*ui.iapPackManager, &IapPackManager::OpenPack, look.type);
-    Motions::Add(entry.picture, Motions::Wiggle());
+    UiMotions::Add(entry.picture, UiMotions::Wiggle());
 
     if (pack.IsTimed()) {
         pack.TimerText.emplace_back(entry.caption);
@@ -75,10 +75,12 @@ Node& AddButtonColumn(Node& menu) {
 void AddOfferPanels(Node& canvas, UiManager& ui) {
     IapPackManager& offers = *ui.iapPackManager;
     offers.IapPopPanelsHolder = AddModal(canvas, "IapPopPanelsHolder");
-    for (const PackLook& look : kPackLooks) offers.iapPacks.emplace_back(AddPanel(*offers.IapPopPanelsHolder, look, offers));
+    for (const PackLook& look : kPackLooks) {
+        offers.iapPacks.emplace_back(AddPanel(*offers.IapPopPanelsHolder, look, offers));
+    }
 }
 
-void AddOfferButtons(Node&, UiManager& ui) {
+void AddOfferButtons(UiManager& ui) {
     IapPackManager& offers = *ui.iapPackManager;
     Node& column = AddButtonColumn(*ui.Menu);
     for (std::size_t i = 0; i < kPackLooks.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "content/screens/PackLooks.h"
 
 #include "content/art/Treasure.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/ui/StackLayout.h"
 #include "presentation/shop/ShopPanel.h"
 
@@ -16,7 +16,9 @@ const std::array<PackLook, 3> kPackLooks{{
 namespace {
 
 void AddItem(Node& row, const Sprite& icon, std::string_view text, float width) {
-    Node& item = AddImage(row, "Item", Place::Middle({0, 0}, {width, 88}), &Art::kRoundedSmall, Palette::kInk.WithAlpha(0.45f)).GetNode();
+    Node& item =
+        AddImage(row, "Item", Place::Middle({0, 0}, {width, 88}), &Art::kRoundedSmall, Palette::kInk.WithAlpha(0.45f))
+            .GetNode();
     AddIcon(item, icon, Place::At(Anchor::kLeft, {46, 0}, {72, 72}));
     AddLabel(item, "Amount", Place::Inside(86, 0, 14, 0), text, 44);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/art/Frames.h"
-#include "content/screens/Place.h"
+#include "content/screens/kit/Place.h"
 #include "game/data/Enums.h"
 
 class Node;

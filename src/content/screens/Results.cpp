@@ -1,16 +1,13 @@
-// How a run ends: the win panel, the fail panel and the coins that fly from it.
+#include "content/screens/Results.h"
 
+#include "content/animation/PoseCurves.h"
 #include "content/art/Icons.h"
 #include "content/art/Illustrations.h"
-#include "content/art/Shape.h"
 #include "content/art/Treasure.h"
-#include "content/screens/GameScreens.h"
-#include "content/screens/Followers.h"
-#include "content/screens/Motions.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Followers.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/effects/CoinsGenerator.h"
-#include "presentation/effects/MoveCoins.h"
 #include "presentation/hud/UiManager.h"
 
 using namespace Widgets;
@@ -26,9 +23,9 @@ constexpr Vec2 kMainButtonSize{720, 180};
 
 Node& AddResult(Node& panel, const Sprite& picture, Color shine) {
     Node& result = AddGroup(panel, "Result", Place::Middle({0, 0}, {1080, 1400}));
-    Motions::Add(result, Motions::PopIn());
+    UiMotions::Add(result, UiMotions::PopIn());
     AddShine(result, Place::Middle(kPictureCentre, {1000, 1000}), shine);
-    Motions::Add(AddIcon(result, picture, Place::Middle(kPictureCentre, kPictureSize)).GetNode(), Motions::Bob());
+    UiMotions::Add(AddIcon(result, picture, Place::Middle(kPictureCentre, kPictureSize)).GetNode(), UiMotions::Bob());
     return result;
 }
 
@@ -61,13 +58,13 @@ constexpr int kTossedCoins = 5;
 // Coins leap from the trophy into the bonus plate, which swells as its amount changes. The plate is the first part.
 void PoseWin(std::span<PartPose> parts, float t, const Animator&) {
     const float second = t * kWinAnimationSeconds;
-    parts[0].scale = Vec3(1 + 0.16f * Motions::Bump(InverseLerp(kImpactSecond - 0.05f, kWinAnimationSeconds, second)));
+    parts[0].scale = Vec3(1 + 0.16f * Arch(InverseLerp(kImpactSecond - 0.05f, kWinAnimationSeconds, second)));
     for (int i = 0; i < kTossedCoins; ++i) {
         const float takeOff = 0.07f * float(i);
         const float flown = InverseLerp(takeOff, takeOff + 0.72f, second);
         const float side = i % 2 ? -1 : 1;
         const Vec2 way = kLowerPlate + Vec2(240, 0) - kPictureCentre;
-        const Vec2 swing = Vec2(side * (150 + 40 * float(i)), 330) * Motions::Bump(flown);
+        const Vec2 swing = Vec2(side * (150 + 40 * float(i)), 330) * Arch(flown);
         parts[1 + i].offset = Vec3(way * flown + swing, 0);
         parts[1 + i].scale = Vec3(flown < 1 ? InverseLerp(0, 0.25f, flown) : 0);
     }
@@ -94,7 +91,7 @@ void AddNextLevelBar(Node& result) {
     static const AnimationGraph graph{{{"Fill", UiManager::kWinPanelSeconds, false, fill}}};
 
     UiRect& bar = AddBar(result, "NextLevelFill", Anchor::kMiddle, kPosition, kSize, Palette::kGreen.body);
-    Motions::Add(bar.GetNode(), graph).onRealTime = false;
+    UiMotions::Add(bar.GetNode(), graph).onRealTime = false;
     AddLabel(result, "Caption", Place::Middle(kPosition, kSize), "Next level", 40);
 }
 
@@ -121,8 +118,7 @@ void AddConfetti(Node& result) {
 
 void AddFailPanel(Node& canvas, UiManager& ui) {
     ui.FailPanel = AddModal(canvas, "FailPanel");
-    Node& result =
-        AddResult(*ui.FailPanel, Art::kBeatenSoldier, Palette::kRed.light.WithAlpha(0.55f));
+    Node& result = AddResult(*ui.FailPanel, Art::kBeatenSoldier, Palette::kRed.light.WithAlpha(0.55f));
     AddHeadline(result, "Squad down!", Hue::Red);
     ui.LevelFailReward = AddPlate(result, kUpperPlate, "Earned", Art::kCoin, "LevelFailReward").amount;
 
@@ -150,29 +146,4 @@ void AddWinPanel(Node& canvas, UiManager& ui) {
     AddNextLevelBar(result);
 
     ui.WinPanelAnim = AddWinAnimation(result, bonus.node);
-}
-
-void AddCoinFlight(Node& canvas, UiManager& ui) {
-    constexpr int kCoins = 10;
-    constexpr float kFlightSeconds = 0.55f;
-    // Draws back a little before it darts off.
-    const Curve flight{{{0, 0, -0.7f}, {1, 1, 2.6f}}};
-
-    Node& node = AddGroup(canvas, "coinsGenerator");
-    node.SetActive(false);
-    auto& generator = node.Add<CoinsGenerator>();
-    generator.endingPosition = ui.CoinText.front()->GetNode();
-    ui.coinsGenerator = generator;
-
-    for (int i = 0; i < kCoins; ++i) {
-        Node& coinNode = AddGroup(node, "coins", Place::Middle({0, 0}, Art::kCoin.size));
-        Motions::Add(AddIcon(coinNode, Art::kCoin, Place::Middle({0, 0}, Art::kCoin.size)).GetNode(), Motions::PopIn());
-        auto& coin = coinNode.Add<MoveCoins>();
-        const Vec2 scatter = Heading(137.5f * float(i)) * Vec2(70, 40) * std::sqrt(float(i));
-        coin.defPos = Vec3(Vec2(0, -350) + scatter, 0);
-        coin.speed = kFlightSeconds;
-        coin.behavior = flight;
-        coin.RT = RectOf(coinNode);
-        generator.coins.emplace_back(coin);
-    }
 }

@@ -1,8 +1,7 @@
-// The settings panel, and the pause panel with the same three switches.
+#include "content/screens/Settings.h"
 
 #include "content/art/Icons.h"
-#include "content/screens/GameScreens.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/reflection/EnumNames.h"
 #include "presentation/hud/QuailtyToggle.h"
 #include "presentation/hud/Toggle.h"
@@ -21,7 +20,7 @@ constexpr Vec2 kSwitchSize{220, 100};
 Place RowPlace(int row) { return Place::Top(kFirstRowDrop + kRowPitch * float(row), kRowSize); }
 
 Image& AddRow(Node& dialog, std::string name, int index, const Sprite& icon, std::string_view title) {
-    Image& row = AddImage(dialog, std::move(name), RowPlace(index), &Art::kRounded, Color::Hex(0xD3E0FA));
+    Image& row = AddImage(dialog, std::move(name), RowPlace(index), &Art::kRounded, Palette::kRow);
     AddIcon(row.GetNode(), icon, Place::At(Anchor::kLeft, {78, 0}, icon.size));
     AddText(row.GetNode(), "Title", Place::Inside(150, 0, 260, 0), title, 56).style.align = TextStyle::Align::Left;
     return row;
@@ -65,7 +64,8 @@ QuailtyToggle& AddQualityChoice(Node& row, bool isSD) {
     auto& choice = button.GetNode().Add<QuailtyToggle>();
     choice.IsSD = isSD;
     choice.Button = button;
-    choice.Tick = AddImage(face, "Tick", Place::Inside(0, -Art::kButtonLip, 0, 0), &Art::ButtonUp(Hue::Green)).GetNode();
+    choice.Tick =
+        AddImage(face, "Tick", Place::Inside(0, -Art::kButtonLip, 0, 0), &Art::ButtonUp(Hue::Green)).GetNode();
     AddIcon(*choice.Tick, Art::kTick, Place::At(Anchor::kTopRight, {-14, -10}, {64, 64}));
     AddLabel(face, "Caption", Place::Whole(), title, 52);
     return choice;

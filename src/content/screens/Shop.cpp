@@ -1,12 +1,11 @@
-// The shop, and the popup that hands over its diamonds.
+#include "content/screens/Shop.h"
 
 #include "content/art/Icons.h"
 #include "content/art/Treasure.h"
-#include "content/screens/Followers.h"
-#include "content/screens/GameScreens.h"
-#include "content/screens/Motions.h"
 #include "content/screens/PackLooks.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Followers.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/ui/StackLayout.h"
 #include "presentation/hud/UiManager.h"
 #include "presentation/shop/ShopPanel.h"
@@ -39,7 +38,8 @@ void AddGlowingPicture(Node& card, const Sprite& picture, Vec2 anchor, Vec2 offs
 }
 
 Node& AddPack(Node& content, const PackLook& pack, const PackEntry& entry, UiManager& ui) {
-    Node& card = AddImage(content, "NonConsumeAble", Place::Middle({0, 0}, kPackSize), &Art::ButtonUp(pack.hue)).GetNode();
+    Node& card =
+        AddImage(content, "NonConsumeAble", Place::Middle({0, 0}, kPackSize), &Art::ButtonUp(pack.hue)).GetNode();
     AddGlowingPicture(card, *pack.picture, Anchor::kLeft, {130, 8}, 196, kWhite.WithAlpha(0.6f));
     AddLabel(card, "Title", Place::Middle({-14, 60}, {450, 80}), pack.title, 66).style.align = TextStyle::Align::Left;
     AddPackContents(card, pack, Place::Middle({-14, -36}, {450, 88}));
@@ -110,8 +110,7 @@ void AddHeader(Node& screen, UiManager& ui) {
 
 // It is opaque, since granting a pack brings the menu back behind it.
 void AddShop(Node& canvas, UiManager& ui) {
-    Image& backdrop = AddImage(canvas, "Shop", Place::Whole(), nullptr, Color::Hex(0x1B2A78));
-    backdrop.takesPointer = true;
+    Image& backdrop = AddSurface(canvas, "Shop", Place::Whole(), nullptr, Color::Hex(0x1B2A78));
     Node& screen = backdrop.GetNode();
     screen.SetActive(false);
     AddImage(screen, "Light", Place::Whole(), &Art::kFade, Palette::kBlue.dark);
@@ -119,7 +118,8 @@ void AddShop(Node& canvas, UiManager& ui) {
     ui.Shop = screen;
     ui.shopPanel = shop;
 
-    Node& shelves = AddGroup(screen, "Shelves", Place::Inside(0, kFooterHeight, 0, kHeaderHeight + Art::kAwning.size.y));
+    Node& shelves =
+        AddGroup(screen, "Shelves", Place::Inside(0, kFooterHeight, 0, kHeaderHeight + Art::kAwning.size.y));
     AddShine(shelves, Place::Middle({0, 0}, {2200, 2200}), Palette::kBlue.light.WithAlpha(0.35f));
     Node& content = AddGroup(shelves, "Content", Place::Middle({0, 0}, {kPackSize.x, 0}));
     content.Add<StackLayout>().spacing = kGap;
@@ -127,7 +127,8 @@ void AddShop(Node& canvas, UiManager& ui) {
     for (std::size_t i = 0; i < kPackLooks.size(); ++i) {
         shop.NonConsumeAble.emplace_back(AddPack(content, kPackLooks[i], kPackEntries[i], ui));
     }
-    Followers::ShowWhile(canvas, AddThanks(content), [pack = shop.NonConsumeAble.front()] { return !pack->ActiveSelf(); });
+    Followers::ShowWhile(canvas, AddThanks(content),
+                         [pack = shop.NonConsumeAble.front()] { return !pack->ActiveSelf(); });
     AddDiamondPacks(content, shop);
     AddHeader(screen, ui);
 }
@@ -144,7 +145,7 @@ void AddRewardPopup(Node& canvas, UiManager& ui) {
         AddLabel(dialog, "RewardText", Place::Middle({0, -160}, {600, 150}), "", 140, Palette::kCyan.body);
 
     shop.CloseBtn = AddGroup(dialog, "CloseBtn", Place::Middle({0, -340}, {520, 160}));
-    Motions::Add(*shop.CloseBtn, Motions::PopIn());
+    UiMotions::Add(*shop.CloseBtn, UiMotions::PopIn());
     AddTextButton(*shop.CloseBtn, "OnClickCloseRewardPanel", Place::Middle({0, 0}, {520, 160}), Hue::Green, "Collect")
         .onClick.Bind(shop, &ShopPanel::OnClickCloseRewardPanel);
 }

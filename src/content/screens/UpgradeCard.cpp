@@ -1,9 +1,9 @@
 #include "content/screens/UpgradeCard.h"
 
 #include "content/art/Treasure.h"
-#include "content/screens/Followers.h"
-#include "content/screens/Motions.h"
-#include "content/screens/Widgets.h"
+#include "content/screens/kit/Followers.h"
+#include "content/screens/kit/UiMotions.h"
+#include "content/screens/kit/Widgets.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/render/ParticleSystem.h"
 #include "presentation/hud/UpgradeButton.h"
@@ -19,8 +19,9 @@ struct CardLook {
 };
 
 // In UpgradeType order.
-const CardLook kLooks[] = {
-    {"Fire rate", &Art::kFireRate, Hue::Blue}, {"Damage", &Art::kDamage, Hue::Red}, {"Revenue", &Art::kRevenue, Hue::Purple}};
+const CardLook kLooks[] = {{"Fire rate", &Art::kFireRate, Hue::Blue},
+                           {"Damage", &Art::kDamage, Hue::Red},
+                           {"Revenue", &Art::kRevenue, Hue::Purple}};
 
 constexpr Vec2 kPriceSize{290, 108};
 constexpr Vec3 kPriceAtRest{0, Art::kButtonLip / 2, 0};
@@ -65,7 +66,8 @@ void AddLevel(Node& card, UpgradeButton& upgrade) {
 void AddRevenueFactor(Node& card, UpgradeButton& upgrade) {
     Node& tag = AddTag(card, "Factor", Place::Top(-20, {250, 60}));
     AddIcon(tag, Art::kCoin, Place::At(Anchor::kLeft, {18, 0}, {64, 64}));
-    upgrade.MutltipulerText = AddLabel(tag, "MutltipulerText", Place::Inside(56, 0, 18, 0), "", 44, Palette::kGold.body);
+    upgrade.MutltipulerText =
+        AddLabel(tag, "MutltipulerText", Place::Inside(56, 0, 18, 0), "", 44, Palette::kGold.body);
 }
 
 void AddTierBar(Node& card, UpgradeButton& upgrade) {
@@ -92,7 +94,8 @@ Label& AddPriceLabel(UiRect& contents, const char* name) {
 
 // The shade is light, so that the card keeps its colour; the price that cannot be paid turns grey with it.
 void AddCoinPrice(Node& card, UpgradeButton& upgrade) {
-    Node& shade = AddImage(card, "BlackLayer", Place::Whole(), &Art::kRounded, Palette::kInk.WithAlpha(0.16f)).GetNode();
+    Node& shade =
+        AddImage(card, "BlackLayer", Place::Whole(), &Art::kRounded, Palette::kInk.WithAlpha(0.16f)).GetNode();
     upgrade.BlackLayer = RectOf(shade);
 
     Image& tag = AddPriceTag(card, "button", Hue::Green);
@@ -117,16 +120,16 @@ void AddDiamondPrice(Node& card, UpgradeButton& upgrade) {
     upgrade.diamondPressed = &Art::ButtonDown(Hue::Orange);
 }
 
-ParticleSystem& AddBurst(Node& card, const char* name, const ParticleEffect& effect) {
+ParticleSystem& AddGoldenBurst(Node& card, const char* name, const ParticleEffect& effect) {
     auto& burst = card.AddChild(name, kPictureCentre).Add<ParticleSystem>(effect);
     burst.SetStartColor(kWhite, Palette::kGold.body);
     return burst;
 }
 
 void AddEffects(Node& card, UpgradeButton& upgrade) {
-    upgrade.animator = Motions::Add(card, Motions::UpgradeCard());
-    upgrade.particle = AddBurst(card, "particle", kSparkles);
-    ParticleSystem& rings = AddBurst(card, "ringParticle", kTierRings);
+    upgrade.animator = UiMotions::Add(card, UiMotions::UpgradeCard());
+    upgrade.particle = AddGoldenBurst(card, "particle", kSparkles);
+    ParticleSystem& rings = AddGoldenBurst(card, "ringParticle", kTierRings);
     rings.SetColorOverLifetime({kWhite, kWhite, kWhite.WithAlpha(0)});
     rings.playsOnEnable = true;
     rings.SetActive(false);
@@ -147,7 +150,8 @@ UpgradeButton& AddUpgradeCard(Node& parent, UpgradeType type, const Place& place
     control.onPress.Bind(upgrade, &UpgradeButton::OnPressButton);
     control.onRelease.Bind(upgrade, &UpgradeButton::OnPointerUP);
 
-    Node& card = AddImage(control.GetNode(), "Card", Place::Middle({0, 0}, kUpgradeCardSize), &Art::ButtonUp(look.hue)).GetNode();
+    Node& card = AddImage(control.GetNode(), "Card", Place::Middle({0, 0}, kUpgradeCardSize), &Art::ButtonUp(look.hue))
+                     .GetNode();
     AddPicture(card, look);
     AddLevel(card, upgrade);
     AddTierBar(card, upgrade);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/screens/Place.h"
+#include "content/screens/kit/Place.h"
 #include "presentation/hud/UpgradeType.h"
 
 class Node;

@@ -1,7 +1,8 @@
 #include "content/sounds/Music.h"
 
-#include "content/sounds/Track.h"
+#include "content/sounds/Tape.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Strings.h"
 
 namespace {
 
@@ -43,58 +44,58 @@ constexpr struct Bar {
 
 constexpr int kBars = std::size(kScore);
 
-void AddTune(Track& track, std::string_view tune, float start, Timbre timbre) {
-    const std::vector<std::string_view> eighths = Words(tune);
+void AddTune(Tape& tape, std::string_view tune, float start, Timbre timbre) {
+    const std::vector<std::string_view> eighths = Strings::Words(tune);
     for (int i = 0; i < kEighthsInBar; ++i) {
         if (eighths[i] == "-" || eighths[i] == ".") continue;
         int length = 1;
         while (i + length < kEighthsInBar && eighths[i + length] == "-") ++length;
-        track.Add({.timbre = timbre,
-                   .at = start + kEighth * float(i),
-                   .seconds = kEighth * float(length),
-                   .hz = Pitch(eighths[i]),
-                   .level = 0.42f,
-                   .attack = 0.008f,
-                   .halfLife = 0.16f * float(length)});
+        tape.Add({.timbre = timbre,
+                  .at = start + kEighth * float(i),
+                  .seconds = kEighth * float(length),
+                  .hz = Pitch(eighths[i]),
+                  .level = 0.42f,
+                  .attack = 0.008f,
+                  .halfLife = 0.16f * float(length)});
     }
 }
 
 // Short chords on the off-beats, over a soft one that is held through the bar.
-void AddChords(Track& track, const Chord& chord, float start) {
-    track.AddRun({.timbre = Flute, .at = start, .seconds = kBar, .level = 0.07f, .attack = 0.15f, .halfLife = 2},
-                 chord.voices, 0);
+void AddChords(Tape& tape, const Chord& chord, float start) {
+    tape.AddRun({.timbre = Flute, .at = start, .seconds = kBar, .level = 0.07f, .attack = 0.15f, .halfLife = 2},
+                chord.voices, 0);
     for (int i = 1; i < kEighthsInBar; i += 2) {
-        track.AddRun({.timbre = Brass,
-                      .at = start + kEighth * float(i),
-                      .seconds = kEighth * 0.8f,
-                      .level = 0.15f,
-                      .halfLife = 0.06f},
-                     chord.voices, 0);
+        tape.AddRun({.timbre = Brass,
+                     .at = start + kEighth * float(i),
+                     .seconds = kEighth * 0.8f,
+                     .level = 0.15f,
+                     .halfLife = 0.06f},
+                    chord.voices, 0);
     }
 }
 
-void AddBass(Track& track, const Chord& chord, float start) {
+void AddBass(Tape& tape, const Chord& chord, float start) {
     constexpr float kRootMultiples[kEighthsInBar] = {1, 0, 2, 1, 1, 0, 1.5f, 2};
     for (int i = 0; i < kEighthsInBar; ++i) {
         if (kRootMultiples[i] == 0) continue;
-        track.Add({.timbre = Brass,
-                   .at = start + kEighth * float(i),
-                   .seconds = kEighth * 0.95f,
-                   .hz = Pitch(chord.root) * kRootMultiples[i],
-                   .level = 0.5f,
-                   .attack = 0.006f,
-                   .halfLife = 0.16f});
+        tape.Add({.timbre = Brass,
+                  .at = start + kEighth * float(i),
+                  .seconds = kEighth * 0.95f,
+                  .hz = Pitch(chord.root) * kRootMultiples[i],
+                  .level = 0.5f,
+                  .attack = 0.006f,
+                  .halfLife = 0.16f});
     }
 }
 
-void AddDrums(Track& track, float start, bool endsInFill) {
+void AddDrums(Tape& tape, float start, bool endsInFill) {
     const Note kick{.timbre = Sine, .seconds = 0.15f, .hz = 140, .endHz = 42, .level = 0.7f, .halfLife = 0.05f};
     const Note snare{.timbre = Noise, .seconds = 0.13f, .hz = 1900, .level = 0.3f, .attack = 0.001f, .halfLife = 0.03f};
     const Note hat{.timbre = Noise, .seconds = 0.05f, .hz = 6000, .level = 0.09f, .attack = 0.001f, .halfLife = 0.012f};
     const auto hit = [&](Note drum, std::initializer_list<float> beats) {
         for (const float beat : beats) {
             drum.at = start + kBeat * beat;
-            track.Add(drum);
+            tape.Add(drum);
         }
     };
     hit(kick, {0, 2, 2.5f});
@@ -104,18 +105,18 @@ void AddDrums(Track& track, float start, bool endsInFill) {
 }
 
 std::vector<float> Perform() {
-    Track track(kBar * kBars, Track::Ending::Loops);
+    Tape tape(kBar * kBars, Tape::Ending::Loops);
     for (int bar = 0; bar < kBars; ++bar) {
-        AddTune(track, kScore[bar].tune, kBar * float(bar), bar < kBars / 2 ? Bell : Flute);
-        AddChords(track, kScore[bar].chord, kBar * float(bar));
+        AddTune(tape, kScore[bar].tune, kBar * float(bar), bar < kBars / 2 ? Bell : Flute);
+        AddChords(tape, kScore[bar].chord, kBar * float(bar));
     }
     // Before the rhythm section joins, which an echo would muddy.
-    track.AddEcho(kEighth * 1.5f, 0.2f);
+    tape.AddEcho(kEighth * 1.5f, 0.2f);
     for (int bar = 0; bar < kBars; ++bar) {
-        AddBass(track, kScore[bar].chord, kBar * float(bar));
-        AddDrums(track, kBar * float(bar), bar % 8 == 7);
+        AddBass(tape, kScore[bar].chord, kBar * float(bar));
+        AddDrums(tape, kBar * float(bar), bar % 8 == 7);
     }
-    return std::move(track).Finish(0.9f);
+    return std::move(tape).Finish(0.9f);
 }
 
 }  // namespace

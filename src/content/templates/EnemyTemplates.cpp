@@ -1,7 +1,8 @@
 #include "content/templates/EnemyTemplates.h"
 
 #include "content/models/EnemyModel.h"
-#include "content/models/MonsterModel.h"
+#include "content/models/monsters/MonsterModel.h"
+#include "content/templates/Colliders.h"
 #include "content/templates/Layers.h"
 #include "content/templates/ShrinkBeforeVanishing.h"
 #include "content/templates/TrackRules.h"

@@ -3,6 +3,7 @@
 #include "content/data/Tuning.h"
 #include "content/models/GateModel.h"
 #include "content/models/Materials.h"
+#include "content/templates/Colliders.h"
 #include "content/templates/Layers.h"
 #include "content/templates/TrackRules.h"
 #include "game/gates/Gate.h"
@@ -16,8 +17,6 @@
 #include "platform/render/WorldLabel.h"
 
 namespace {
-
-static_assert(GatePanelModel::kWidth == TrackRules::kGatePanelWidth);
 
 // Bullets meet a slab behind the pane, too deep to pass in one step.
 constexpr Vec3 kBulletTarget{GatePanelModel::kWidth, GatePanelModel::kHeight, 1};

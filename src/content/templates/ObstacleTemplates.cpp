@@ -1,6 +1,7 @@
 #include "content/templates/ObstacleTemplates.h"
 
 #include "content/models/ObstacleModels.h"
+#include "content/templates/Colliders.h"
 #include "content/templates/Layers.h"
 #include "game/obstacles/Barrel.h"
 #include "game/obstacles/PrizeCrate.h"

@@ -2,6 +2,7 @@
 
 #include "content/models/EffectModels.h"
 #include "content/models/SoldierModel.h"
+#include "content/templates/Colliders.h"
 #include "content/templates/Layers.h"
 #include "game/squad/Bullet.h"
 #include "game/squad/CoinEffect.h"

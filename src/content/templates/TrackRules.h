@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 // What the templates and the scene promise to whoever lays out a level.
 namespace TrackRules {
 
@@ -9,9 +7,6 @@ inline constexpr float kRoadHalfWidth = 4;
 inline constexpr float kSpawnLineZ = 38;
 // In units a second. Bullets could pass through anything that comes on faster.
 inline constexpr float kTopSpeed = 50;
-
-// A gate panel's width at scale 1. The panels fill a group whose `maxScale` is 2 * `width` / kGatePanelWidth.
-inline constexpr float kGatePanelWidth = 4;
 
 // A spawner entry names a gate group's template by this id, in `Hits`. Each serves every gate type of its panel count.
 struct GateTemplate {
@@ -21,6 +16,5 @@ struct GateTemplate {
 inline constexpr GateTemplate kSingleGate{.id = 0, .panels = 1};
 inline constexpr GateTemplate kDoubleGate{.id = 1, .panels = 2};
 inline constexpr GateTemplate kTripleGate{.id = 2, .panels = 3};
-inline constexpr std::array kGateTemplates{kSingleGate, kDoubleGate, kTripleGate};
 
 }  // namespace TrackRules

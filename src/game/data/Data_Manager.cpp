@@ -5,6 +5,7 @@
 #include "game/data/Prefs_Manager.h"
 #include "game/level/LevelManager.h"
 #include "game/squad/PlayerController.h"
+#include "platform/core/Gradient.h"
 #include "platform/core/Node.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/data/Data.h"
 #include "platform/core/Component.h"
+#include "platform/core/Gradient.h"
 
 // Answers the run's questions from the data tables. A look-up without a match gives an empty record, never an error.
 // References stay good for as long as the scene.

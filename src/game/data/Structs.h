@@ -5,6 +5,7 @@
 
 #include "game/data/Enums.h"
 #include "platform/core/Color.h"
+#include "platform/core/Gradient.h"
 #include "platform/core/Object.h"
 
 class Animator;

@@ -1,6 +1,6 @@
 #include "host/standins/DeviceProfile.h"
 
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonReader.h"
 
 void Read(JsonReader& json, DeviceProfile& profile) {
     json.Optional("memoryMB", profile.memoryMB);
@@ -14,7 +14,7 @@ void Read(JsonReader& json, DeviceProfile& profile) {
             json.Refuse("decimalSeparator", "must be a point or a comma");
         }
     }
-    json.Member("vibrator", false, [&](JsonReader& vibrator) {
+    json.VisitOptional("vibrator", [&](JsonReader& vibrator) {
         vibrator.Optional("present", profile.vibrator.present);
         vibrator.Optional("amplitudeControl", profile.vibrator.amplitudeControl);
     });

@@ -8,6 +8,7 @@
 #include "host/standins/StandInAndroid.h"
 #include "host/standins/kits/StandInKits.h"
 #include "platform/Engine.h"
+#include "platform/core/Host.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PrefStore.h"
 
@@ -112,7 +113,8 @@ bool Handset::ApplicationPaused() const { return engine->Paused(); }
 void Handset::UpdatePause() {
     // The game will not see the release of a pointer that is held while it loses the screen.
     const bool hasPointer = !inBackground && !overlay.TopCard();
-    if (std::exchange(gameHasPointer, hasPointer) && !hasPointer)
+    if (std::exchange(gameHasPointer, hasPointer) && !hasPointer) {
         Input::Post(PointerEvent{PointerEvent::Phase::Cancel});
+    }
     engine->SetPaused(inBackground || overlay.PausesApplication());
 }

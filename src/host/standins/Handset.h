@@ -7,16 +7,19 @@
 #include "host/standins/Overlay.h"
 #include "host/standins/StandInDevice.h"
 #include "platform/core/AppDefinition.h"
+#include "platform/core/Input.h"
 
+class AudioOutput;
 class Engine;
 class KitContext;
+class PrefStore;
 class StandInAndroid;
 struct StandInKits;
 
 struct HandsetOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
-    Vec2 screenSize{540, 960};
+    Vec2 screenSize = kDefaultScreenSize;
     std::uint64_t seed = 0;
     // In a playtest nothing reports from another thread, and the save is not synced to the disk.
     bool simulated = false;

@@ -59,10 +59,6 @@ const Sprite* Fade() {
     return &sprite;
 }
 
-Transform CanvasToScreen() {
-    return {.position = Vec3(Input::ScreenSize() / 2.0f, 0), .scale = Vec3(Canvas::PixelsPerUnit())};
-}
-
 Rect Lowered(Rect area, float distance) { return {area.min - Vec2(0, distance), area.max - Vec2(0, distance)}; }
 
 // A hidden choice keeps its place, so that nothing moves under the player's finger when it appears.
@@ -76,14 +72,14 @@ Rect DrawSlab(Rect area, Color color, CanvasList& list, bool pressed = false) {
     constexpr float kLipDarkness = 0.3f;
     const Rect face = Lowered(area, pressed ? kLip : 0);
     const Rect lip = Lowered(area, kLip);
-    list.AddPicture(RoundedBox(), {lip.min - kOutline, face.max + kOutline}, CanvasToScreen(), kInk);
-    list.AddPicture(RoundedBox(), lip, CanvasToScreen(), Lerp(color, kInk, kLipDarkness));
-    list.AddPicture(RoundedBox(), face, CanvasToScreen(), color);
+    list.AddPicture(RoundedBox(), {lip.min - kOutline, face.max + kOutline}, Canvas::ToScreen(), kInk);
+    list.AddPicture(RoundedBox(), lip, Canvas::ToScreen(), Lerp(color, kInk, kLipDarkness));
+    list.AddPicture(RoundedBox(), face, Canvas::ToScreen(), color);
     return face;
 }
 
 void DrawCard(const Card& card, std::string_view pressedChoice, CanvasList& list) {
-    const Transform toScreen = CanvasToScreen();
+    const Transform toScreen = Canvas::ToScreen();
     const Rect screen{{0, 0}, Input::ScreenSize()};
     list.AddPicture(nullptr, screen, {}, card.color);
     list.AddPicture(Fade(), screen, {}, kWhite.WithAlpha(0.35f));
@@ -108,9 +104,10 @@ void DrawToast(const std::string& text, double age, CanvasList& list) {
     constexpr float kRim = 4;
     const float alpha = Clamp01(float(std::min(age, kToastSeconds - age) / kToastFadeSeconds));
     const Rect textArea{kToastArea.min + Vec2(40, 0), kToastArea.max - Vec2(40, 0)};
-    list.AddPicture(RoundedBox(), {kToastArea.min - kRim, kToastArea.max + kRim}, CanvasToScreen(), kWhite.WithAlpha(alpha));
-    list.AddPicture(RoundedBox(), kToastArea, CanvasToScreen(), kInk.WithAlpha(alpha));
-    list.AddText(text, {.size = 46, .markup = false}, textArea, CanvasToScreen(), kWhite.WithAlpha(alpha));
+    list.AddPicture(RoundedBox(), {kToastArea.min - kRim, kToastArea.max + kRim}, Canvas::ToScreen(),
+                    kWhite.WithAlpha(alpha));
+    list.AddPicture(RoundedBox(), kToastArea, Canvas::ToScreen(), kInk.WithAlpha(alpha));
+    list.AddText(text, {.size = 46, .markup = false}, textArea, Canvas::ToScreen(), kWhite.WithAlpha(alpha));
 }
 
 }  // namespace
@@ -160,14 +157,14 @@ std::optional<Rect> Overlay::ScreenAreaOf(std::string_view choiceName) const {
     for (const Card::Choice& choice : TopCard()->choices) {
         if (!choice.shown || choice.name != choiceName) continue;
         const Rect area = AreaOf(*TopCard(), choice);
-        return Rect{CanvasToScreen().Apply(Vec3(area.min, 0)), CanvasToScreen().Apply(Vec3(area.max, 0))};
+        return Rect{Canvas::ToScreen().Apply(Vec3(area.min, 0)), Canvas::ToScreen().Apply(Vec3(area.max, 0))};
     }
     return std::nullopt;
 }
 
 const Card::Choice* Overlay::ChoiceAt(Vec2 screenPosition) const {
     if (cards.empty()) return nullptr;
-    const Vec2 position = CanvasToScreen().Unapply(Vec3(screenPosition, 0));
+    const Vec2 position = Canvas::ToScreen().Unapply(Vec3(screenPosition, 0));
     for (const Card::Choice& choice : TopCard()->choices) {
         if (choice.shown && AreaOf(*TopCard(), choice).Contains(position)) return &choice;
     }

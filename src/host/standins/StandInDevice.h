@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "host/standins/DeviceProfile.h"
-#include "platform/core/Host.h"
+#include "platform/core/Device.h"
 
 // Answers for the phone from its profile, and notes what the game asks of it for the window or the playtest to act on.
 class StandInDevice final : public Device {

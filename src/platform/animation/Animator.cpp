@@ -38,8 +38,6 @@ void Animator::ResetTrigger(std::string_view name) { SetFlag(name, false); }
 
 void Animator::SetBool(std::string_view name, bool value) { SetFlag(name, value); }
 
-bool Animator::GetBool(std::string_view name) const { return (flags & machine->FlagOf(name)) != 0; }
-
 void Animator::SetFlag(std::string_view name, bool value) {
     const StateMachine::Flags flag = machine->FlagOf(name);
     flags = value ? flags | flag : flags & ~flag;

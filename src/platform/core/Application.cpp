@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/Device.h"
 #include "platform/core/Host.h"
 
 namespace {

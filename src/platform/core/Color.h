@@ -1,8 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
+
+// Red, green, blue and alpha, as a mesh or a bitmap holds them.
+using ColorBytes = std::array<std::uint8_t, 4>;
+
+// The byte nearest to a share from 0 to 1.
+constexpr std::uint8_t ToByte(float share) { return std::uint8_t(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
 
 // Display values from 0 to 1; alpha is not premultiplied.
 struct Color {
@@ -11,6 +17,11 @@ struct Color {
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
         return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
     }
+    static constexpr Color FromBytes(ColorBytes bytes) {
+        return Color{float(bytes[0]), float(bytes[1]), float(bytes[2]), float(bytes[3])} * (1.0f / 255);
+    }
+
+    constexpr ColorBytes Bytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     friend constexpr bool operator==(Color, Color) = default;
@@ -23,22 +34,3 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
-
-// Evenly spaced colours, held in place so that handing one to every bullet allocates nothing. Empty, it is white.
-class Gradient {
-public:
-    static constexpr int kMaxStops = 4;
-
-    Gradient() = default;
-    Gradient(std::initializer_list<Color> colors);
-
-    // Throws beyond kMaxStops.
-    void Add(Color color);
-    Color At(float t) const;
-
-    friend bool operator==(const Gradient&, const Gradient&) = default;
-
-private:
-    std::array<Color, kMaxStops> stops{};
-    int count = 0;
-};

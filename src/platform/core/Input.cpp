@@ -8,7 +8,7 @@ namespace {
 
 struct State {
     std::vector<InputEvent> queue;
-    Vec2 screenSize{540, 960};
+    Vec2 screenSize = kDefaultScreenSize;
     Vec2 position{0, 0};
     bool held = false, isTouch = false;
 

@@ -6,6 +6,8 @@
 
 #include "platform/core/Math.h"
 
+inline constexpr Vec2 kDefaultScreenSize{540, 960};
+
 // Screen positions are in pixels from the bottom left corner.
 struct PointerEvent {
     // Cancel is a release that must not click: the application lost the pointer.

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/core/Application.h"
+#include "platform/core/Device.h"
 #include "platform/core/Host.h"
 
 namespace {

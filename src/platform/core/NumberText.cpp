@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
 
 namespace {
 
@@ -94,9 +95,7 @@ ShortText Significant(double value, int digits) {
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    text = Strings::Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     Number number{};

@@ -60,8 +60,9 @@ void RoutineRunner::ResumeDue() {
 // A condition is the routine's own code too. One that throws ends its routine, or it would throw in every frame.
 bool RoutineRunner::IsDue(std::size_t index) {
     const Wait& wait = entries[index].routine->frame.promise().wait;
-    if (!Time::HasReached(Time::Now(), wait.gameTime) || !Time::HasReached(Time::RealNow(), wait.realTime))
+    if (!Time::HasReached(Time::Now(), wait.gameTime) || !Time::HasReached(Time::RealNow(), wait.realTime)) {
         return false;
+    }
     if (!wait.condition) return true;
 
     std::optional<bool> holds;

@@ -5,8 +5,6 @@
 #include "platform/core/Node.h"
 #include "platform/physics/PhysicsWorld.h"
 
-void Collider::SetSphere(Vec3 centre, float radius) { shape = {centre, kZero, radius}; }
-
 void Collider::SetCapsule(Vec3 centre, float radius, float height) {
     shape = {centre, kUp * std::max(height / 2 - radius, 0.0f), radius};
 }

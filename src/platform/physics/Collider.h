@@ -13,11 +13,10 @@ inline constexpr int kLayerCount = 32;
 
 constexpr LayerMask MaskOf(auto... layers) { return ((LayerMask{1} << layers) | ... | 0); }
 
-// A trigger volume. It follows its node's position and scale; its axes stay those of the world. Switch it off with
-// SetEnabled.
+// A trigger volume: a ball of diameter 1 until it is given a shape. It follows its node's position and scale; its axes
+// stay those of the world. Switch it off with SetEnabled.
 class Collider final : public Component {
 public:
-    void SetSphere(Vec3 centre, float radius);
     // Upright; `height` includes both caps.
     void SetCapsule(Vec3 centre, float radius, float height);
     void SetBox(Vec3 centre, Vec3 size);

@@ -14,7 +14,6 @@ public:
     Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const {
         return GetView().ScreenToWorld(screenPosition, depth);
     }
-    Vec2 WorldToScreen(Vec3 position) const { return GetView().WorldToScreen(position); }
 
     void OnEnable() override;
 

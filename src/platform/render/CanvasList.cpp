@@ -1,5 +1,7 @@
 #include "platform/render/CanvasList.h"
 
+#include "platform/render/text/TextLayout.h"
+
 namespace {
 // The edges of a sprite's three columns and three rows, from its bottom left corner to its top right.
 using Cuts = std::array<Vec2, 4>;

@@ -3,9 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Text.h"
+#include "platform/render/text/TextStyle.h"
 
 // One flat piece of the interface, in screen pixels from the bottom left corner.
 struct CanvasQuad {

@@ -3,7 +3,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -31,7 +30,6 @@ Picture& DrawList::Collect() {
     Animator::PoseForDrawing();
     picture.hasWorld = Camera::Main && Camera::Main->IsRunning();
     if (picture.hasWorld) CollectWorld(Camera::Main->GetView());
-    picture.canvas.pixelsPerUnit = Canvas::PixelsPerUnit();
     Ui::Draw(picture.canvas);
     return picture;
 }
@@ -121,8 +119,9 @@ void DrawList::BatchMeshes() {
         for (const bool fades : {false, true}) {
             for (const bool mirrored : {false, true}) {
                 const auto& instances = use->instances[fades][mirrored];
-                if (!instances.empty())
+                if (!instances.empty()) {
                     (fades ? picture.fading : picture.opaque).push_back({use->mesh, mirrored, instances});
+                }
             }
         }
     }

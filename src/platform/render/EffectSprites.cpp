@@ -1,5 +1,7 @@
 #include "platform/render/EffectSprites.h"
 
+#include "platform/core/Color.h"
+
 namespace {
 
 constexpr float kNativeSize = 128;
@@ -14,9 +16,7 @@ struct Texel {
 // 1 up to `inner`, easing to 0 at `outer`.
 float Falloff(float inner, float outer, float distance) { return 1 - glm::smoothstep(inner, outer, distance); }
 
-std::uint8_t ToByte(float share) { return std::uint8_t(Clamp01(share) * 255 + 0.5f); }
-
-Bitmap Paint(Texel (*shade)(Vec2), int side) {
+Bitmap PaintSquare(Texel (*shade)(Vec2), int side) {
     Bitmap bitmap{side, side};
     bitmap.pixels.reserve(std::size_t(side) * side * 4);
     for (int row = 0; row < side; ++row) {
@@ -31,7 +31,7 @@ Bitmap Paint(Texel (*shade)(Vec2), int side) {
 
 Sprite MakeSprite(std::string name, Texel (*shade)(Vec2)) {
     return {.name = std::move(name), .size = Vec2(kNativeSize), .paint = [shade](float pixelsPerUnit) {
-                return Paint(shade, std::max(kLeastTexels, int(kNativeSize * pixelsPerUnit)));
+                return PaintSquare(shade, std::max(kLeastTexels, int(kNativeSize * pixelsPerUnit)));
             }};
 }
 
@@ -40,8 +40,6 @@ Texel Puff(Vec2 p) {
     const float light = Falloff(0.4f, 1.4f, glm::distance(p, Vec2(-0.25f, 0.35f)));
     return {Falloff(outline - 0.16f, outline + 0.04f, glm::length(p)), Lerp(0.82f, 1.0f, light)};
 }
-
-Texel Glow(Vec2 p) { return {Falloff(0.1f, 1, glm::length(p))}; }
 
 Texel Spark(Vec2 p) { return {Falloff(0.65f, 1, std::abs(p.x) + p.y * p.y)}; }
 
@@ -59,11 +57,9 @@ Texel Ring(Vec2 p) {
 }  // namespace
 
 const Sprite& EffectSprites::ForParticle(ParticleEffect::Shape shape) {
-    static const Sprite puff = MakeSprite("Puff", Puff), glow = MakeSprite("Glow", Glow),
-                        spark = MakeSprite("Spark", Spark), star = MakeSprite("Star", Star),
-                        ring = MakeSprite("Ring", Ring);
+    static const Sprite puff = MakeSprite("Puff", Puff), spark = MakeSprite("Spark", Spark),
+                        star = MakeSprite("Star", Star), ring = MakeSprite("Ring", Ring);
     switch (shape) {
-        case ParticleEffect::Shape::Glow: return glow;
         case ParticleEffect::Shape::Spark: return spark;
         case ParticleEffect::Shape::Star: return star;
         case ParticleEffect::Shape::Ring: return ring;

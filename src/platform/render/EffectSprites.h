@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Sprite.h"
 
 // The white pictures that the platform's own effects are tinted from.

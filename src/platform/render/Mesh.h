@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
 // Meshes, sprites and clips are assets: made once, never changed, kept for the process and referred to by pointer.
@@ -11,7 +12,7 @@ struct Mesh {
     struct Vertex {
         Vec3 position;
         Vec3 normal;
-        std::uint8_t color[4];
+        ColorBytes color;
     };
 
     std::vector<Vertex> vertices;

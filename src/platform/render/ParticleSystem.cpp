@@ -15,7 +15,7 @@ using Shape = ParticleEffect::Shape;
 // A spark is this much narrower than its size, and as much longer as it flies in this time.
 constexpr float kSparkWidth = 0.45f;
 constexpr float kSparkStreakSeconds = 0.04f;
-// In the world, what shines has a white-hot core.
+// In the world, a star has a white-hot core.
 constexpr float kCoreShare = 0.5f;
 // Particles on the ground lie just above the shadows.
 constexpr float kLeastHeight = 0.06f;
@@ -162,8 +162,7 @@ void ParticleSystem::DrawPicture(DrawList& list, Particle particle) const {
                       .sprite = &EffectSprites::ForParticle(effect->shape)});
     };
     addLayer(1, particle.color);
-    if (effect->shape == Shape::Glow || effect->shape == Shape::Star)
-        addLayer(kCoreShare, kWhite.WithAlpha(particle.color.a));
+    if (effect->shape == Shape::Star) addLayer(kCoreShare, kWhite.WithAlpha(particle.color.a));
 }
 
 void ParticleSystem::DrawOnCanvas(CanvasList& list, const Transform& placement) const {

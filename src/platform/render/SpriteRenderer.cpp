@@ -11,10 +11,10 @@ void SpriteRenderer::Draw(DrawList& list) const {
     const float opacity = tint.a * look.fade * list.Visibility(drawn.position, glm::length(half), look.fogStrength);
     if (opacity <= 0) return;
 
-    const Quat facing = facesCamera ? list.GetView().rotation : drawn.rotation;
+    const Vec3 right = drawn.rotation * kRight * half.x, up = drawn.rotation * kUp * half.y;
     const Color shown = Lerp(tint, kWhite, look.Glow()).WithAlpha(opacity);
     list.BeginQuads(drawn.position);
-    list.AddQuad({.corners = WorldQuad::Corners(drawn.position, facing * kRight * half.x, facing * kUp * half.y),
+    list.AddQuad({.corners = WorldQuad::Corners(drawn.position, right, up),
                   .bottomColor = shown,
                   .topColor = shown,
                   .sprite = sprite});

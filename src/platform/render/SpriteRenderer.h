@@ -11,7 +11,6 @@ public:
     // In world units.
     Vec2 size{1, 1};
     Color color = kWhite;
-    bool facesCamera = false;
 
 private:
     void Draw(DrawList& list) const override;

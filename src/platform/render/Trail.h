@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/Gradient.h"
 #include "platform/core/Math.h"
 #include "platform/render/Drawable.h"
 

@@ -8,12 +8,6 @@ glm::mat4 View::WorldToClip() const {
     return glm::translate(lens * glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
-Vec2 View::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = ToViewSpace(point);
-    const Vec2 fromMiddle = Vec2(seen) / (spread * std::max(seen.z, nearPlane));
-    return (fromMiddle + 1.0f) * 0.5f * screenSize;
-}
-
 Vec3 View::ScreenToWorld(Vec2 screenPosition, float depth) const {
     const Vec2 fromMiddle = screenPosition / screenSize * 2.0f - 1.0f;
     return position + rotation * (Vec3(fromMiddle * spread, 1) * depth);

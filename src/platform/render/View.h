@@ -4,16 +4,14 @@
 
 #include "platform/core/Math.h"
 
-// What a camera sees on a screen of some size. View space is x right, y up and z, the depth, ahead.
+// What a camera sees on a screen of some size.  Depth is measured along Forward().
 struct View {
     Vec3 Right() const { return rotation * kRight; }
     Vec3 Up() const { return rotation * kUp; }
     Vec3 Forward() const { return rotation * kForward; }
 
-    Vec3 ToViewSpace(Vec3 point) const { return glm::conjugate(rotation) * (point - position); }
     // Its w is the depth.
     glm::mat4 WorldToClip() const;
-    Vec2 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec2 screenPosition, float depth) const;
 
     Vec3 position = kZero;

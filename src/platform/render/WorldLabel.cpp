@@ -3,6 +3,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/text/TextLayout.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr float kLead = 1.5f;
 
 PerLaunch<std::vector<GlyphQuad>> scratchGlyphs;
 
-WorldQuad Place(const GlyphQuad& glyph, const Transform& placement, Color color, float outline) {
+WorldQuad QuadOf(const GlyphQuad& glyph, const Transform& placement, Color color, float outline) {
     const auto [min, max] = glyph.area;
     return {.corners = {placement.Apply({min, 0}), placement.Apply({min.x, max.y, 0}), placement.Apply({max, 0}),
                         placement.Apply({max.x, min.y, 0})},
@@ -41,8 +42,9 @@ void WorldLabel::Draw(DrawList& list) const {
     if (style.outline > 0) {
         // It lies under the whole glyph, so it must fade sooner or the text would darken as it goes.
         const Color outlineColor = style.outlineColor * kWhite.WithAlpha(opacity * opacity);
-        for (const GlyphQuad& glyph : glyphs) list.AddQuad(Place(glyph, placement, outlineColor, style.outline));
+        for (const GlyphQuad& glyph : glyphs) list.AddQuad(QuadOf(glyph, placement, outlineColor, style.outline));
     }
-    for (const GlyphQuad& glyph : glyphs)
-        list.AddQuad(Place(glyph, placement, glyph.color * color.WithAlpha(opacity), 0));
+    for (const GlyphQuad& glyph : glyphs) {
+        list.AddQuad(QuadOf(glyph, placement, glyph.color * color.WithAlpha(opacity), 0));
+    }
 }

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/Text.h"
+#include "platform/render/text/TextStyle.h"
 
 // Text in the world, centred on its node in the node's x-y plane and read from the -z side. Sizes are in world units.
 class WorldLabel final : public Drawable {

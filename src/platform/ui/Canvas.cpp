@@ -21,9 +21,9 @@ Rect Canvas::Area() {
     return {-half, half};
 }
 
-Transform Canvas::ToScreen(const Node& node) {
-    return Transform{.position = {Input::ScreenSize() / 2.0f, 0}, .scale = Vec3(PixelsPerUnit())} * node.World();
-}
+Transform Canvas::ToScreen() { return {.position = {Input::ScreenSize() / 2.0f, 0}, .scale = Vec3(PixelsPerUnit())}; }
+
+Transform Canvas::ToScreen(const Node& node) { return ToScreen() * node.World(); }
 
 Vec2 Canvas::FromScreen(const Node& node, Vec2 screenPosition) { return ToScreen(node).Unapply({screenPosition, 0}); }
 

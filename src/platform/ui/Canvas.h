@@ -15,6 +15,8 @@ public:
     static float PixelsPerUnit();
     // The screen, in canvas units from its middle.
     static Rect Area();
+    // From the canvas's space to screen pixels.
+    static Transform ToScreen();
     // From a node's own space to screen pixels, and back.
     static Transform ToScreen(const Node& node);
     static Vec2 FromScreen(const Node& node, Vec2 screenPosition);

@@ -11,8 +11,6 @@
 // A choice among texts. A click opens their list over everything else on the canvas; a click outside it closes it.
 class Dropdown final : public Control {
 public:
-    // The index of the chosen option. Changing the options leaves it as it is, so it may name none.
-    int Value() const { return value; }
     // The index is clamped to the options.
     void SetValueWithoutNotify(int index);
 
@@ -36,6 +34,7 @@ private:
     void PlaceList(const ScrollView& list) const;
     void Choose(int index);
 
+    // The index of the chosen option. Changing the options leaves it as it is, so it may name none.
     int value = 0;
     // Covers the canvas and holds the open list.
     Uncopied<Ref<Node>> blocker;

@@ -1,9 +1,11 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Device.h"
 #include "platform/core/Host.h"
 #include "platform/core/Time.h"
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf8.h"
+#include "platform/render/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiPointer.h"
 
@@ -81,7 +83,10 @@ void InputField::Apply(Key key) {
 
 // Listeners get a copy of the text, since they may change it.
 void InputField::Replace(std::size_t from, std::size_t to, std::string_view replacement) {
-    if (allSelected) from = 0, to = text.size();
+    if (allSelected) {
+        from = 0;
+        to = text.size();
+    }
     if (from == to && replacement.empty()) return;
     text.replace(from, to - from, replacement);
     MoveCaret(from + replacement.size());

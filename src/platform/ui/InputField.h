@@ -6,6 +6,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Input.h"
+#include "platform/render/text/TextLayout.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

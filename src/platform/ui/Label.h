@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Text.h"
+#include "platform/render/text/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
 class Label final : public Graphic {

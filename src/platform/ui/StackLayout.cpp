@@ -20,7 +20,7 @@ void ForEachActiveRect(const Node& parent, Visit visit) {
 void StackLayout::Arrange() const {
     UiRect* own = GetNode().Get<UiRect>();
     if (!own) return;
-    if (fitsContent) Fit(*own);
+    Fit(*own);
 
     const Rect area = own->LocalArea();
     float offset = padding;

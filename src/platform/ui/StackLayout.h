@@ -5,6 +5,7 @@
 class UiRect;
 
 // Lines up the rectangles of the active children from the top down, or from left to right, centred the other way.
+// This node's rectangle is made as long as the stack.
 class StackLayout final : public Component {
 public:
     void OnEnable() override { Arrange(); }
@@ -15,8 +16,6 @@ public:
     bool horizontal = false;
     float spacing = 0;
     float padding = 0;
-    // Makes this node's rectangle as long as the stack.
-    bool fitsContent = true;
 
 private:
     int Axis() const { return horizontal ? 0 : 1; }

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "PlayableTest.h"
 #include "host/standins/ProgramFolder.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/DataProblems.h"
+#include "support/PlayableTest.h"
 
 namespace {
 
@@ -41,12 +41,13 @@ protected:
         std::string mutant = document.dump();
 
         const int place = random.Index(int(mutant.size()));
-        if (random.Chance(0.03f))
+        if (random.Chance(0.03f)) {
             mutant.resize(place);
-        else if (random.Chance(0.03f))
+        } else if (random.Chance(0.03f)) {
             mutant[place] = char(random.Next());
-        else if (random.Chance(0.03f))
+        } else if (random.Chance(0.03f)) {
             RepeatAKey(mutant, place);
+        }
         return mutant;
     }
 

@@ -1,9 +1,10 @@
 #include <nlohmann/json.hpp>
 
-#include "PlayableTest.h"
 #include "game/data/Prefs_Manager.h"
-#include "platform/storage/Json.h"
+#include "platform/reflection/EnumNames.h"
+#include "platform/storage/DataProblems.h"
 #include "playtest/Monkey.h"
+#include "support/PlayableTest.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "content/scenery/Scenery.h"
-
 #include <fmt/core.h>
 
 #include "content/scenery/Environment.h"
 #include "content/scenery/RoadScroller.h"
+#include "content/scenery/Scenery.h"
 #include "game/level/LandMark.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
@@ -23,12 +22,8 @@ class SceneryTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
     SceneryTest() {
         const float moveSpeed = GetParam() ? kRoadSpeed : kRoadSpeed / Level::kGateMoverFactor;
-        WriteData("levels/empty.json", fmt::format(R"({{
-            "levelDetail": {{"name": "Empty", "level": 1}}, "envType": "pyramid",
-            "defFireRateAmount": 10, "defDamageAmount": 10, "MonsterData": {{"MonsterHP": 1, "monsterKillLimit": 1}},
-            "layout": {{"IsAllowToMove": {}, "moveSpeed": {}, "landMark": {}}}}})",
-                                                   GetParam(), moveSpeed, kLandmarkStoppingDistance + 20 * moveSpeed));
-        PatchData("campaign.json", R"({"levels": ["empty"], "randomPlayedLevels": [0]})");
+        UseLevels({fmt::format(R"({{"layout": {{"IsAllowToMove": {}, "moveSpeed": {}, "landMark": {}}}}})", GetParam(),
+                               moveSpeed, kLandmarkStoppingDistance + 20 * moveSpeed)});
         LaunchToMenu();
         game.Tap("LevelStart");
         game.Wait(0.1);

@@ -2,7 +2,7 @@
 #include "game/data/Prefs_Manager.h"
 #include "game/squad/Solider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/DataProblems.h"
 #include "support/RunTest.h"
 
 namespace {

@@ -28,8 +28,9 @@ TEST_F(Economy, DoublesTheRevenueFactorEveryFiveLevels) {
     Open();
     const std::pair<int, double> factors[] = {{0, 1}, {1, 1},    {2, 1.1}, {6, 1.5},
                                               {7, 2}, {11, 2.8}, {12, 4},  {100, 681574.4}};
-    for (const auto& [level, factor] : factors)
+    for (const auto& [level, factor] : factors) {
         EXPECT_DOUBLE_EQ(GameManager::GetRevenueEarnings(level), factor) << level;
+    }
 
     GameManager::SetrevenueWinMultiplier(4);
     EXPECT_EQ(GameManager::GetRevenueEarnings(1), 1);

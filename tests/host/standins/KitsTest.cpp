@@ -3,7 +3,7 @@
 #include "host/standins/kits/AnalyticsFile.h"
 #include "platform/kits/FirstNetworkKit.h"
 #include "platform/kits/Kits.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/DataProblems.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "../AdsTest.h"
 #include "platform/core/Node.h"
+#include "support/AdsTest.h"
 
 namespace {
 
@@ -14,7 +14,11 @@ protected:
     // The units that one request tries before the waterfall comes to rest.
     Texts Tried(const std::string& format) {
         Forget();
-        format == "Rewarded" ? Wrapper().RequestRewardedAd() : Wrapper().RequestInterstitial();
+        if (format == "Rewarded") {
+            Wrapper().RequestRewardedAd();
+        } else {
+            Wrapper().RequestInterstitial();
+        }
         game.Wait(15);
         return Calls("first: load " + format + " ");
     }
@@ -163,8 +167,11 @@ protected:
     // The simulated clock would outrun the thread, so each frame gives it a turn.
     bool Eventually(const std::function<bool()>& condition) {
         constexpr double kPatience = 600;
-        return game.WaitFor([&] { return std::this_thread::sleep_for(std::chrono::microseconds(200)), condition(); },
-                            kPatience);
+        const auto afterItsTurn = [&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return condition();
+        };
+        return game.WaitFor(afterItsTurn, kPatience);
     }
 };
 

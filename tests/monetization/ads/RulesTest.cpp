@@ -1,9 +1,9 @@
-#include "../AdsTest.h"
 #include "ab_testing/AbTestListener.h"
 #include "content/ads/TimedScreens.h"
 #include "game/data/Prefs_Manager.h"
 #include "monetization/QB_Extensions.h"
 #include "monetization/ads/SplashScreenManager.h"
+#include "support/AdsTest.h"
 
 namespace {
 
@@ -145,7 +145,11 @@ TEST_F(Rewards, AreSettledOnceWhateverTheKitDoes) {
             ProfileOf(network).showing = showing;
             RequestReward();
             // Time in the background must not turn a failure into a reward.
-            showing == Fails ? game.Suspend(30) : Watch(seconds);
+            if (showing == Fails) {
+                game.Suspend(30);
+            } else {
+                Watch(seconds);
+            }
             game.Wait(1);
             EXPECT_THAT(results, ElementsAre(earned));
             EXPECT_EQ(Calls(network == AdSdkType::Admob ? "first: load Rewarded" : "second: load Rewarded").size(), 1u);

@@ -1,13 +1,13 @@
-#include "../AdsTest.h"
-#include "content/ads/AdTestPanel.h"
 #include "content/ads/TimedScreens.h"
 #include "content/art/Icons.h"
-#include "content/screens/Widgets.h"
+#include "content/devtools/AdTestPanel.h"
+#include "content/screens/kit/Widgets.h"
 #include "monetization/ads/MrecLoadingScreen.h"
 #include "monetization/ads/RewardedAdButton.h"
 #include "monetization/ads/SplashScreenManager.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "support/AdsTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "../AdsTest.h"
 #include "ab_testing/AbTestListener.h"
 #include "game/data/Prefs_Manager.h"
 #include "monetization/analytics/RevenueManager.h"
 #include "platform/storage/Prefs.h"
 #include "presentation/hud/UpgradeType.h"
+#include "support/AdsTest.h"
 
 namespace {
 

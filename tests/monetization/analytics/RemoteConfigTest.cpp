@@ -1,6 +1,6 @@
-#include "../AdsTest.h"
 #include "monetization/analytics/FirebaseManager.h"
 #include "platform/core/Node.h"
+#include "support/AdsTest.h"
 
 namespace {
 

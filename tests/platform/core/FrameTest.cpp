@@ -1,18 +1,29 @@
 #include <thread>
 
-#include "ProbeTest.h"
+#include "platform/core/DispatchedBehaviour.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tweens.h"
+#include "support/ProbeTest.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 namespace {
+
+// Runs a function in each physics step, through the dispatcher.
+class Stepper final : public DispatchedBehaviour {
+public:
+    explicit Stepper(std::function<void()> eachStep) : step(std::move(eachStep)) {}
+
+    void FixedStepUpdate() override { step(); }
+
+private:
+    std::function<void()> step;
+};
 
 using Frame = ProbeTest;
 
@@ -138,41 +149,6 @@ TEST_F(Dispatcher, KeepsTheOrderOfEnablingWhileCallbacksChangeIt) {
     order += '|';
     game.Step();
     EXPECT_EQ(order, "ac|cdb");
-}
-
-using DelayedCall = ProbeTest;
-
-TEST_F(DelayedCall, CountsGameTimeEvenOnAnInactiveNodeAndRunsTiesInOrder) {
-    Probe &a = AddProbe("a"), &b = AddProbe("b");
-    b.CallLater("Ring", 0.8f, &Probe::Ring);
-    a.CallLater("Ring", 0.8f, &Probe::Ring);
-    a.SetActive(false);
-    game.Wait(0.8 - Playtest::kFrameSeconds);
-    Happened();
-
-    Time::SetScale(0);
-    game.Wait(5);
-    EXPECT_THAT(Happened(), IsEmpty());
-    Time::SetScale(1);
-    game.Step();
-    EXPECT_THAT(Happened(), ElementsAre("b:ring", "a:ring"));
-}
-
-TEST_F(DelayedCall, IsCancelledByNameOrWithItsOwnerAndNeverRunsInTheTickThatMadeIt) {
-    Probe &a = AddProbe("a"), &doomed = AddProbe("doomed");
-    doomed.CallLater("Ring", 0.1f, &Probe::Ring);
-    doomed.GetNode().Destroy();
-    game.Step();
-    Happened();
-
-    a.CallLater("Ring", 0, &Probe::Ring);
-    a.CallLater("Knock", 0, &Probe::Knock);
-    a.during["ring"] = [&] {
-        a.CancelCall("Knock");
-        a.CallLater("Ring", 0, &Probe::Ring);
-    };
-    game.Wait(0.2);
-    EXPECT_EQ(Happened(), Journal(12, "a:ring"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "ProbeTest.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scenes.h"
+#include "support/ProbeTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -78,7 +78,7 @@ TEST_F(Nodes, WhatIsMovedOutOfADoomedNodeBeforeItsTurnLivesOnAndStarts) {
 TEST_F(Nodes, AComponentStartsIfItsDoomedParentLetsItGoInTheSameFrame) {
     Node& root = Node::Create("root");
     Probe& child = AddProbe("child", &root);
-    AddProbe("helper").during["update"] = [&] { child.GetNode().SetParent(nullptr); };
+    AddProbe("rescuer").during["update"] = [&] { child.GetNode().SetParent(nullptr); };
     root.Destroy();
     game.Wait(1);
     EXPECT_THAT(Happened(), testing::Contains("child:start"));
@@ -126,57 +126,6 @@ TEST_F(Nodes, ReparentingKeepsTheWorldTransformInALeftHandedSpace) {
     parent.SetPosition(kZero);
     EXPECT_LT(glm::distance(child.Position(), Vec3(2, 0, 0)), 1e-5f);
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
-}
-
-using Events = ProbeTest;
-
-TEST_F(Events, ListenersMayComeAndGoWhileOneIsRaised) {
-    Probe &a = AddProbe("a"), &b = AddProbe("b"), &c = AddProbe("c"), &doomed = AddProbe("doomed");
-    Event<> event;
-    for (Probe* probe : {&a, &doomed, &b, &c}) event.Bind(*probe, &Probe::Ring);
-    a.during["ring"] = [&] {
-        event.RemoveAllOf(a);
-        event.RemoveAllOf(b);
-        event.Bind(b, &Probe::Knock);
-    };
-    doomed.GetNode().Destroy();
-    game.Step();
-    Happened();
-
-    event.Raise();
-    event.Raise();
-    EXPECT_THAT(Happened(), ElementsAre("a:ring", "c:ring", "c:ring", "b:knock"));
-}
-
-using SceneLoads = ProbeTest;
-
-TEST_F(SceneLoads, AHeldLoadWaitsAndThenReplacesAllButTheSurvivors) {
-    const auto note = [this](std::string what) { return [=, this] { journal.push_back(what); }; };
-    const auto buildFirst = [this] {
-        AddProbe("old");
-        Probe& survivor = AddProbe("survivor");
-        survivor.during["create"] = [&] { Scenes::KeepAcrossLoads(survivor.GetNode()); };
-    };
-    game.options.app = {{buildFirst, [this] { AddProbe("new"); }}, {note("first")}, {note("before")}, {note("after")}};
-    game.Relaunch();
-    EXPECT_THAT(Happened(), ElementsAre("first", "before", "old:create", "old:enable", "survivor:create",
-                                        "survivor:enable", "after"));
-
-    Scenes::Loaded().AddUnowned([this](int index, LoadMode) { journal.push_back("loaded " + std::to_string(index)); });
-    const auto load = Scenes::LoadAsync(1);
-    load->allowActivation = false;
-    game.Wait(1);
-    EXPECT_EQ(load->progress, 0.9f);
-    EXPECT_THAT(Happened(), ElementsAre("old:start", "survivor:start"));
-
-    load->allowActivation = true;
-    game.Step();
-    EXPECT_THAT(Happened(),
-                ElementsAre("old:disable", "old:destroy", "new:create", "new:enable", "loaded 1", "new:start"));
-
-    Scenes::LoadAsync(1, LoadMode::Additive);
-    game.Wait(0.1);
-    EXPECT_EQ(Scenes::Components(true).size(), 3u);
 }
 
 }  // namespace

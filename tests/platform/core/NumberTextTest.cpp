@@ -1,6 +1,5 @@
 #include <limits>
 
-#include "platform/core/Math.h"
 #include "platform/core/NumberText.h"
 #include "support/GameTest.h"
 
@@ -16,8 +15,9 @@ TEST_F(NumberTexts, RoundHalvesAwayFromZeroOnTheDecimalDigits) {
     } cases[] = {{2.5, 0, "3"},        {-2.5, 0, "-3"},         {0.5, 0, "1"},      {-0.4, 0, "0"},
                  {0, 2, "0.00"},       {1.005, 2, "1.01"},      {0.005, 2, "0.01"}, {0.0004, 2, "0.00"},
                  {12.345, 2, "12.35"}, {999.999, 2, "1000.00"}, {1.095, 2, "1.10"}, {1e18, 0, "1000000000000000000"}};
-    for (const auto& [value, decimals, text] : cases)
+    for (const auto& [value, decimals, text] : cases) {
         EXPECT_EQ(NumberText::Fixed(value, decimals).View(), text) << value;
+    }
     EXPECT_EQ(NumberText::Fixed(std::numeric_limits<double>::max(), 2).View().size(), 312u);
     EXPECT_EQ(NumberText::UpTo(1.1, 2).View(), "1.1");
     EXPECT_EQ(NumberText::UpTo(1.999, 2).View(), "2");
@@ -49,18 +49,6 @@ TEST_F(NumberTexts, OnlyWholeFiniteNumbersParse) {
     EXPECT_EQ(NumberText::ParseInt(" +12 "), 12);
     EXPECT_EQ(NumberText::ParseInt("2147483648"), std::nullopt);
     EXPECT_EQ(NumberText::ParseInt("1.0"), std::nullopt);
-}
-
-TEST(SmoothDamp, ArrivesWithoutPassingTheTargetAtAnyStepLength) {
-    for (const float step : {0.001f, 1.0f / 60, 1.0f}) {
-        Vec3 position = kZero, velocity = kZero;
-        for (float time = 0; time < 2; time += step) {
-            const float before = position.x;
-            position = SmoothDamp(position, kRight, velocity, 0.1f, step);
-            ASSERT_TRUE(position.x >= before && position.x <= 1) << step;
-        }
-        EXPECT_NEAR(position.x, 1, 1e-4f) << step;
-    }
 }
 
 }  // namespace

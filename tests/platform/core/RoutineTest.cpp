@@ -1,5 +1,5 @@
-#include "ProbeTest.h"
 #include "platform/core/Time.h"
+#include "support/ProbeTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

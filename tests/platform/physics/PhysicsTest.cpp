@@ -36,7 +36,6 @@ protected:
         Node& node = Node::Create(std::move(name));
         node.SetPosition(position);
         Collider& collider = node.Add<Collider>();
-        collider.SetSphere(kZero, 0.5f);
         collider.SetLayer(layer);
         return collider;
     }

@@ -16,7 +16,6 @@ protected:
 TEST_F(Cameras, ConvertBetweenScreenAndWorldAsTheyDraw) {
     const Vec3 point = camera.ScreenToWorld({405, 240}, 10);
     EXPECT_GT(point.x, 0);
-    EXPECT_LT(glm::distance(camera.WorldToScreen(point), Vec2(405, 240)), 0.01f);
 
     const glm::vec4 clip = camera.GetView().WorldToClip() * glm::vec4(point, 1);
     EXPECT_NEAR(clip.w, 10, 1e-3);

@@ -1,5 +1,5 @@
-#include "CanvasTest.h"
 #include "platform/ui/InputField.h"
+#include "support/CanvasTest.h"
 
 namespace {
 

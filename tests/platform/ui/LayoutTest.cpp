@@ -1,7 +1,7 @@
-#include "CanvasTest.h"
 #include "platform/render/CanvasList.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/StackLayout.h"
+#include "support/CanvasTest.h"
 
 namespace {
 

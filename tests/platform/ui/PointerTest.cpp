@@ -1,6 +1,6 @@
-#include "CanvasTest.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
+#include "support/CanvasTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "../ScreenTest.h"
 #include "game/data/Structs.h"
 #include "platform/ui/UiRect.h"
+#include "support/ScreenTest.h"
 
 namespace {
 

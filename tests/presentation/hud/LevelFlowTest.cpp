@@ -1,6 +1,6 @@
-#include "../ScreenTest.h"
 #include "monetization/analytics/EventsTracker.h"
 #include "platform/core/Time.h"
+#include "support/ScreenTest.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -140,8 +140,9 @@ TEST_F(LevelFlow, GoesOnWithoutTheAdvertisingManagerAndTheTracker) {
     game.Wait(2);  // Until the kits have nothing more to report.
     AdsManager::Instance->GetNode().Destroy();
     EventsTracker::Instance->GetNode().Destroy();
-    for (const char* control : {"OnPressButton.Damage", "OnPressButton.Damage", "OnClickShopBtn", "OnClikckAddDaimondPackOnAd",
-                                "OnClickBackShopBtn", "LevelStart", "OnClickPauseBtn", "OnClickHomeBtn"}) {
+    for (const char* control :
+         {"OnPressButton.Damage", "OnPressButton.Damage", "OnClickShopBtn", "OnClikckAddDaimondPackOnAd",
+          "OnClickBackShopBtn", "LevelStart", "OnClickPauseBtn", "OnClickHomeBtn"}) {
         game.Tap(control);
     }
     EXPECT_EQ(Prefs_Manager::Damage_Lvl(), 3);

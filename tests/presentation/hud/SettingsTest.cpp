@@ -1,6 +1,6 @@
-#include "../ScreenTest.h"
 #include "platform/render/Atmosphere.h"
 #include "presentation/hud/Toggle.h"
+#include "support/ScreenTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -33,7 +33,9 @@ TEST_F(Settings, SwitchesTakeEffectAtOnceOnBothPanelsAndAreKept) {
     EXPECT_TRUE(Prefs_Manager::VibrationEnabled());
 
     RelaunchToMenu();
-    for (const Ref<Toggle>& toggle : Screens().MusicToggle) EXPECT_TRUE(toggle->Off->ActiveSelf() && !toggle->On->ActiveSelf());
+    for (const Ref<Toggle>& toggle : Screens().MusicToggle) {
+        EXPECT_TRUE(toggle->Off->ActiveSelf() && !toggle->On->ActiveSelf());
+    }
     for (const Ref<Toggle>& toggle : Screens().soundToggle) EXPECT_TRUE(toggle->IsOn);
 }
 
@@ -52,7 +54,9 @@ TEST_F(Settings, QualityHasItsOwnFogUntilTheNextLevel) {
 TEST_F(Settings, BothScenesOpenTheConfiguredPrivacyPage) {
     PatchData("interface.json", R"({"privacyUrl": "https://example.org/ours"})");
     game.Launch();
-    for (const char* control : {"OnCLickPrivacy", "OnClickConsent", "OnClickSettingBtn", "OnCLickPrivacyPolicy"}) game.Tap(control);
+    for (const char* control : {"OnCLickPrivacy", "OnClickConsent", "OnClickSettingBtn", "OnCLickPrivacyPolicy"}) {
+        game.Tap(control);
+    }
     EXPECT_THAT(Reported("url", "url"), ElementsAre("https://example.org/ours", "https://example.org/ours"));
 
     PatchData("interface.json", R"({"privacyUrl": "file:///etc/passwd"})");

@@ -1,8 +1,7 @@
-#include "presentation/hud/UpgradeButton.h"
-
-#include "../ScreenTest.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/hud/UpgradeButton.h"
+#include "support/ScreenTest.h"
 
 using testing::Contains;
 using testing::Not;
@@ -50,7 +49,8 @@ TEST_F(Upgrades, CoinsBuyUntilShortAndThenDiamondsAtARisingPrice) {
 }
 
 TEST_F(Upgrades, APressThatBuysNothingShakes) {
-    for (const auto& [saved, price] : {std::pair{R"({"Coins": "99"})", "100"}, {R"({"Coins": "1e30", "FireRate": 42})", "MAX"}}) {
+    for (const auto& [saved, price] :
+         {std::pair{R"({"Coins": "99"})", "100"}, {R"({"Coins": "1e30", "FireRate": 42})", "MAX"}}) {
         LaunchWith(saved);
         const double coins = Prefs_Manager::Coins();
         game.Tap("OnPressButton.FireRate");

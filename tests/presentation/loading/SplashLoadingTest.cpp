@@ -1,8 +1,7 @@
-#include "presentation/loading/SplashLoading.h"
-
-#include "../ScreenTest.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "presentation/loading/SplashLoading.h"
+#include "support/ScreenTest.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "../ScreenTest.h"
 #include "ab_testing/AbTestListener.h"
 #include "monetization/QB_Extensions.h"
 #include "platform/core/Application.h"
 #include "presentation/shop/DurationHandler.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
@@ -14,9 +14,12 @@ TEST_F(Countdown, ShowsItsLargestUnits) {
     const struct {
         double secondsLeft;
         const char* text;
-    } cases[] = {{29 * kHour + 59 * kMinute + 10, "1D 5H 59m"}, {24 * kHour + 5, "1D 0H 0m"},
-                 {23 * kHour + 30 * kMinute + 10, "23H 30m"},   {59 * kMinute + 30.5, "59m 30s"},
-                 {0.5, "0m 0s"},                                {-0.5, ""}};
+    } cases[] = {{29 * kHour + 59 * kMinute + 10, "1D 5H 59m"},
+                 {24 * kHour + 5, "1D 0H 0m"},
+                 {23 * kHour + 30 * kMinute + 10, "23H 30m"},
+                 {59 * kMinute + 30.5, "59m 30s"},
+                 {0.5, "0m 0s"},
+                 {-0.5, ""}};
     for (const auto& [secondsLeft, text] : cases) {
         DurationHandler countdown("Iap_Test");
         countdown.durationHours = 48;

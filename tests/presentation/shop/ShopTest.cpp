@@ -1,9 +1,9 @@
 #include <limits>
 
-#include "../ScreenTest.h"
 #include "monetization/QB_Extensions.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/shop/ShopPanel.h"
+#include "support/ScreenTest.h"
 
 using testing::Contains;
 using testing::Not;

@@ -23,8 +23,6 @@ protected:
         game.Wait(0.1);
         return *SoundManager::Instance;
     }
-
-    std::vector<std::string> Heard() const { return Reported("sound", "name"); }
 };
 
 TEST_F(Sound, EachSwitchSilencesOnlyItsOwnKind) {

@@ -1,8 +1,8 @@
+#include "content/scenery/Landscape.h"
 #include "content/scenery/Props.h"
-#include "content/scenery/Shapes.h"
 
 using namespace Props;
-using namespace Shapes;
+using namespace Landscape;
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr Color kAwning = Color::Hex(0xF0566B);
 constexpr Color kWater = Color::Hex(0x6FD2F2);
 
 void Ground(MeshBuilder& mesh) {
-    Strips(mesh, 0, 4, 0, Shade(kCobble, 0.9f));
+    Roadbed(mesh, Shade(kCobble, 0.9f));
     Kerbs(mesh, 4.7f, kStone);
     Strips(mesh, 4.7f, kWorldEdge, 0, kLawn);
 }
@@ -190,4 +190,14 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
 
 }  // namespace
 
-const Environment Environments::kBoulevard{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, LatticeTower, Grounds};
+const Environment Environments::kBoulevard{
+    .skyColor = kSky,
+    .fogColor = kFog,
+    .ground = Ground,
+    .road = Road,
+    .roadside = Roadside,
+    .horizon = Horizon,
+    .heavens = Heavens,
+    .monument = LatticeTower,
+    .grounds = Grounds,
+};

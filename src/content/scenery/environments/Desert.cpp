@@ -1,8 +1,8 @@
+#include "content/scenery/Landscape.h"
 #include "content/scenery/Props.h"
-#include "content/scenery/Shapes.h"
 
 using namespace Props;
-using namespace Shapes;
+using namespace Landscape;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr Color kFronds = Color::Hex(0x4DB548);
 constexpr Color kDoorway = Color::Hex(0x5C3A22);
 
 void Ground(MeshBuilder& mesh) {
-    Strips(mesh, 0, 4, 0, Color::Hex(0xCFA970));
+    Roadbed(mesh, Color::Hex(0xCFA970));
     Kerbs(mesh, 4.45f, kSandstone);
     Strips(mesh, 4.45f, kWorldEdge, 0, kSand);
 }
@@ -161,4 +161,14 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
 
 }  // namespace
 
-const Environment Environments::kDesert{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, Pyramids, Grounds};
+const Environment Environments::kDesert{
+    .skyColor = kSky,
+    .fogColor = kFog,
+    .ground = Ground,
+    .road = Road,
+    .roadside = Roadside,
+    .horizon = Horizon,
+    .heavens = Heavens,
+    .monument = Pyramids,
+    .grounds = Grounds,
+};

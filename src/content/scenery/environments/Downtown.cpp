@@ -1,8 +1,8 @@
+#include "content/scenery/Landscape.h"
 #include "content/scenery/Props.h"
-#include "content/scenery/Shapes.h"
 
 using namespace Props;
-using namespace Shapes;
+using namespace Landscape;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr Color kNeonCyan = Color::Hex(0x4DF0FF);
 constexpr Windows kWindows{{0.5f, 0.55f}, {0.95f, 1.05f}, kLamplight, kDarkGlass, 0.35f};
 
 void Ground(MeshBuilder& mesh) {
-    Strips(mesh, 0, 4, 0, kAsphalt);
+    Roadbed(mesh, kAsphalt);
     Strips(mesh, 3.6f, 3.72f, kPaintY, kRoadPaint);
     Kerbs(mesh, 4.25f, Shade(kPavement, 1.3f));
     Strips(mesh, 4.25f, 7, kKerbY, kPavement);
@@ -157,4 +157,15 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
 
 }  // namespace
 
-const Environment Environments::kDowntown{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, Skyline, Grounds, true};
+const Environment Environments::kDowntown{
+    .skyColor = kSky,
+    .fogColor = kFog,
+    .ground = Ground,
+    .road = Road,
+    .roadside = Roadside,
+    .horizon = Horizon,
+    .heavens = Heavens,
+    .monument = Skyline,
+    .grounds = Grounds,
+    .isNight = true,
+};

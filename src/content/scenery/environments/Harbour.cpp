@@ -1,8 +1,8 @@
+#include "content/scenery/Landscape.h"
 #include "content/scenery/Props.h"
-#include "content/scenery/Shapes.h"
 
 using namespace Props;
-using namespace Shapes;
+using namespace Landscape;
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr Color kGold = Color::Hex(0xFFC92E);
 constexpr float kSeaY = -0.7f;
 
 void Ground(MeshBuilder& mesh) {
-    Strips(mesh, 0, 4, 0, Shade(kPlank, 0.76f));
+    Roadbed(mesh, Shade(kPlank, 0.76f));
     Kerbs(mesh, 4.3f, kPaint);
     Strips(mesh, 4, 4.9f, kSeaY, Shade(kSea, 0.85f));
     Strips(mesh, 4.9f, kWorldEdge, kSeaY, kSea);
@@ -134,8 +134,9 @@ void Horizon(MeshBuilder& mesh, RandomStream& random) {
         Block(mesh, {x, kSeaY, random.Range(106, 114)}, {2.8f, height, 3},
               AnyOf(random, {Color::Hex(0x6F9FD8), Color::Hex(0x9DB9E0), kPaint}));
     }
-    for (const float x : {-31.0f, -19.0f, -12.0f})
+    for (const float x : {-31.0f, -19.0f, -12.0f}) {
         Sailboat(mesh, {x, kSeaY, random.Range(88, 104)}, 1.5f, 80, kSignalRed);
+    }
 }
 
 void Heavens(MeshBuilder& mesh, RandomStream& random) {
@@ -227,4 +228,14 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
 
 }  // namespace
 
-const Environment Environments::kHarbour{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, Statue, Grounds};
+const Environment Environments::kHarbour{
+    .skyColor = kSky,
+    .fogColor = kFog,
+    .ground = Ground,
+    .road = Road,
+    .roadside = Roadside,
+    .horizon = Horizon,
+    .heavens = Heavens,
+    .monument = Statue,
+    .grounds = Grounds,
+};

@@ -1,8 +1,8 @@
+#include "content/scenery/Landscape.h"
 #include "content/scenery/Props.h"
-#include "content/scenery/Shapes.h"
 
 using namespace Props;
-using namespace Shapes;
+using namespace Landscape;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr Color kLamplight = Color::Hex(0xFFD866);
 constexpr Color kCoal = Color::Hex(0x2E3345);
 
 void Ground(MeshBuilder& mesh) {
-    Strips(mesh, 0, 4, 0, kRoad);
+    Roadbed(mesh, kRoad);
     for (const float x : {1.0f, 2.5f}) Strips(mesh, x, x + 0.5f, kPavingY, Shade(kRoad, 0.95f));
     Kerbs(mesh, 4.4f, kSnow);
     Strips(mesh, 4.4f, kWorldEdge, 0, Shade(kSnow, 0.97f));
@@ -169,4 +169,14 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
 
 }  // namespace
 
-const Environment Environments::kHighlands{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, IronBridge, Grounds};
+const Environment Environments::kHighlands{
+    .skyColor = kSky,
+    .fogColor = kFog,
+    .ground = Ground,
+    .road = Road,
+    .roadside = Roadside,
+    .horizon = Horizon,
+    .heavens = Heavens,
+    .monument = IronBridge,
+    .grounds = Grounds,
+};

@@ -1,10 +1,10 @@
 #include <vector>
 
+#include "content/scenery/Landscape.h"
 #include "content/scenery/Props.h"
-#include "content/scenery/Shapes.h"
 
 using namespace Props;
-using namespace Shapes;
+using namespace Landscape;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr Color kFronds = Color::Hex(0x23A878);
 constexpr Color kMagenta = Color::Hex(0xEE5FA7);
 
 void Ground(MeshBuilder& mesh) {
-    Strips(mesh, 0, 4, 0, kAsphalt);
+    Roadbed(mesh, kAsphalt);
     Strips(mesh, 3.62f, 3.76f, kPaintY, kGold);
     Kerbs(mesh, 4.45f, kMarble);
     Strips(mesh, 4.45f, 5.9f, 0, Color::Hex(0x5FC48A));
@@ -133,8 +133,9 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
         for (const float angle : {28, 52, 76, 100}) {
             WaterJet(mesh, Vec3(0, 0.24f, 3.2f) - Euler({0, angle, 0}) * kForward * 3.9f, 1.2f + angle / 50);
         }
-        for (const Vec3& foot : {Vec3(5.9f, 0, -0.5f), Vec3(7.2f, 0, 4), Vec3(5.4f, 0, 11), Vec3(5.4f, 0, 17)})
+        for (const Vec3& foot : {Vec3(5.9f, 0, -0.5f), Vec3(7.2f, 0, 4), Vec3(5.4f, 0, 11), Vec3(5.4f, 0, 17)}) {
             Palm(mesh, random, foot, 3.3f, kFronds);
+        }
         Pavilion(mesh, random, {9.4f, 0, 10});
         for (const float z : {18, 28}) GlassDrum(mesh, {random.Range(9, 12), 0, z}, 1.6f, 5.5f, 1.1f, kVioletGlass);
     });
@@ -142,4 +143,14 @@ void Grounds(MeshBuilder& mesh, RandomStream& random) {
 
 }  // namespace
 
-const Environment Environments::kResort{kSky, kFog, Ground, Road, Roadside, Horizon, Heavens, Needle, Grounds};
+const Environment Environments::kResort{
+    .skyColor = kSky,
+    .fogColor = kFog,
+    .ground = Ground,
+    .road = Road,
+    .roadside = Roadside,
+    .horizon = Horizon,
+    .heavens = Heavens,
+    .monument = Needle,
+    .grounds = Grounds,
+};

@@ -6,8 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "host/desktop/Worker.h"
 #include "host/desktop/audio/Limiter.h"
+#include "host/standins/Worker.h"
 #include "platform/audio/AudioOutput.h"
 
 struct Mix_Chunk;

@@ -6,6 +6,7 @@
 #include "host/desktop/gl/RenderTarget.h"
 #include "host/desktop/gl/TransitionPass.h"
 #include "host/desktop/gl/WorldPass.h"
+#include "platform/render/DrawList.h"
 
 class Overlay;
 

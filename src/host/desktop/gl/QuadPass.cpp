@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "platform/render/text/GlyphAtlas.h"
+
 namespace {
 
 constexpr std::string_view kVertexShader = R"(
@@ -56,7 +58,7 @@ std::vector<std::uint16_t> QuadIndices() {
     return indices;
 }
 
-std::array<std::uint8_t, 4> Premultiplied(Color color) {
+ColorBytes Premultiplied(Color color) {
     const float alpha = Clamp01(color.a) * 255;
     const auto byte = [alpha](float share) { return std::uint8_t(Clamp01(share) * alpha + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};

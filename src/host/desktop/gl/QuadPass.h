@@ -5,7 +5,7 @@
 #include "host/desktop/FrameCost.h"
 #include "host/desktop/gl/GlProgram.h"
 #include "host/desktop/gl/TextureAtlas.h"
-#include "platform/render/DrawList.h"
+#include "platform/render/Picture.h"
 
 // Draws pictures and glyphs in the order given, as many to a draw call as share an atlas page and a clip.
 class QuadPass {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/render/Text.h"
+#include "platform/render/text/GlyphAtlas.h"
 
 namespace {
 
@@ -60,8 +60,9 @@ Bitmap ReadyToPack(Bitmap bitmap) {
     if (bitmap.pixels.empty()) return Blank(1, 1);
     for (std::size_t i = 0; i < bitmap.pixels.size(); i += kChannels) {
         std::uint8_t* pixel = &bitmap.pixels[i];
-        for (int channel = 0; channel < kAlpha; ++channel)
+        for (int channel = 0; channel < kAlpha; ++channel) {
             pixel[channel] = (pixel[channel] * pixel[kAlpha] + 127) / 255;
+        }
     }
     while (std::max(bitmap.width, bitmap.height) > kLargestSide) bitmap = Halved(bitmap);
     return bitmap;

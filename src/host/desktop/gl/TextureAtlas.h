@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
-#include "host/desktop/Worker.h"
 #include "host/desktop/gl/AtlasPage.h"
+#include "host/standins/Worker.h"
 #include "platform/render/Sprite.h"
 
 // Paints sprites as they are needed and packs them beside the glyphs, with premultiplied alpha, so that one draw call

@@ -5,7 +5,7 @@
 #include "host/desktop/FrameCost.h"
 #include "host/desktop/gl/GlObject.h"
 #include "host/desktop/gl/GlProgram.h"
-#include "platform/render/DrawList.h"
+#include "platform/render/Picture.h"
 
 // Draws the lit, fogged meshes and the sky. Fog takes a mesh toward the colour that the sky has behind it, so what is
 // wholly fogged leaves no silhouette.

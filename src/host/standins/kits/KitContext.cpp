@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/standins/kits/ReportThread.h"
-#include "platform/core/Host.h"
+#include "host/standins/Worker.h"
+#include "platform/core/Device.h"
 #include "platform/core/Time.h"
 
 KitContext::KitContext(KitProfile kitProfile, const Device& phone, Overlay& phoneOverlay, AnalyticsFile file,
@@ -27,11 +27,11 @@ void KitContext::AfterStartUp(const KitProfile::StartUp& kit, Task task) {
     if (kit.starts) After(kit.startSeconds, std::move(task));
 }
 
-void KitContext::ReportFromOwnThread() { reportThread = std::make_unique<ReportThread>(); }
+void KitContext::ReportFromOwnThread() { reportThread = std::make_unique<Worker>(); }
 
 void KitContext::Dispatch(Task report) {
     if (reportThread) {
-        reportThread->Hand(std::move(report));
+        reportThread->Post(std::move(report));
     } else {
         report();
     }

@@ -14,7 +14,7 @@
 
 class Device;
 class Overlay;
-class ReportThread;
+class Worker;
 
 // What the stand-in kits share: their profile, the phone, a clock and the ways back to the game. All of their state
 // belongs to the main thread; only the call of a report may hop to another.
@@ -61,5 +61,5 @@ private:
     HostEventSink sink;
     double now = 0;
     std::multimap<double, Task> tasks;
-    std::unique_ptr<ReportThread> reportThread;
+    std::unique_ptr<Worker> reportThread;
 };

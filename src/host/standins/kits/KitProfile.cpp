@@ -26,7 +26,7 @@ static void Read(JsonReader& json, KitProfile::Network& network) {
     json.Optional("fill", network.fill);
     json.Optional("unitsWithoutFill", network.unitsWithoutFill);
     json.Optional("showing", network.showing);
-    json.Member("paid", false, [&](JsonReader& paid) { ReadPayments(paid, network.paid); });
+    json.VisitOptional("paid", [&](JsonReader& paid) { ReadPayments(paid, network.paid); });
     json.Optional("currency", network.currency);
 }
 

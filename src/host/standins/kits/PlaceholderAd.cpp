@@ -1,5 +1,7 @@
 #include "host/standins/kits/PlaceholderAd.h"
 
+#include "host/standins/Overlay.h"
+
 namespace {
 
 constexpr int kInterstitialSeconds = 1;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "host/standins/Overlay.h"
+#include "host/standins/Card.h"
 #include "host/standins/kits/KitContext.h"
 
 // The card that stands for a full-screen advertisement of either network. An app-open can be closed at once and an

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "host/standins/kits/KitContext.h"
+#include "platform/core/Device.h"
 #include "platform/core/Host.h"
 
 namespace {
