@@ -83,7 +83,9 @@ void DrawBarFill(const Painter& p) {
     p.Fill(Shape::Box({0, -22}, {40, 16}), kBlack.WithAlpha(0.12f));
 }
 
-void DrawBarFrame(const Painter& p) { p.Fill(Shape::Box({0, 0}, {48, 48}, 20) - Shape::Box({0, 0}, {34, 34}, 13), kInk); }
+void DrawBarFrame(const Painter& p) {
+    p.Fill(Shape::Box({0, 0}, {48, 48}, 20) - Shape::Box({0, 0}, {34, 34}, 13), kInk);
+}
 
 void DrawFade(const Painter& p) { p.Fill(Shape::Box({0, 0}, {40, 256}), Paint(kWhite, kWhite.WithAlpha(0))); }
 

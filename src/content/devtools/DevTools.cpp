@@ -2,7 +2,7 @@
 
 #include "ab_testing/AbTestManager.h"
 #include "content/devtools/AbTestPanel.h"
-#include "content/devtools/AdTestPanel.h"
+#include "content/devtools/AdvertisingPanel.h"
 #include "content/devtools/DeveloperPanel.h"
 #include "content/devtools/FormWidgets.h"
 #include "content/scenes/ExecutionOrder.h"
@@ -14,9 +14,9 @@ namespace {
 void AddAdvertisingCard(Node& developerPanel) {
     Node& lowerPart = Widgets::AddGroup(developerPanel, "Advertising", Place::Middle({0, -510}, {0, 0}));
     Node& card = Widgets::AddDialog(lowerPart, "Advertising", {980, 540}, Hue::Orange);
-    Node& body = Widgets::AddGroup(card, "Body", Place::Bottom(236, {940, 400}));
-    body.SetLocalScale(Vec3(Widgets::kFormWidth / Widgets::RectOf(body).Size().x));
-    BuildAdTestPanel(body);
+    Node& body = Widgets::AddGroup(card, "Body", Place::Bottom(236, kAdvertisingPanelSize));
+    body.SetLocalScale(Vec3(Widgets::kFormWidth / kAdvertisingPanelSize.x));
+    AddAdvertisingPanel(body);
 }
 }  // namespace
 

@@ -23,8 +23,8 @@ private:
     PerLaunchBase* next;
 };
 
-// A static that every launch puts back to its initial value. All mutable statics are of this type, except a Ref, which
-// empties by itself. It must have static storage.
+// A static that every launch puts back to its initial value. Every static that holds state of a launch is of this
+// type, unless it empties by itself, as a Ref does. It must have static storage.
 //
 //     static inline PerLaunch<int> DeafultDaimondPrice{1};
 template <class T>

@@ -4,7 +4,7 @@
 
 #include "platform/core/Math.h"
 
-// What a camera sees on a screen of some size.  Depth is measured along Forward().
+// What a camera sees on a screen of some size. Depth is measured along Forward().
 struct View {
     Vec3 Right() const { return rotation * kRight; }
     Vec3 Up() const { return rotation * kUp; }

@@ -61,6 +61,7 @@ TEST_P(ScreenLayout, EveryControlIsLargeEnoughAndWhollyOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,
-                         testing::Values(std::pair{540, 960}, std::pair{540, 1200}, std::pair{720, 960}, std::pair{1280, 720}));
+                         testing::Values(std::pair{540, 960}, std::pair{540, 1200}, std::pair{720, 960},
+                                         std::pair{1280, 720}));
 
 }  // namespace

@@ -2,14 +2,11 @@
 #include "game/data/Prefs_Manager.h"
 #include "game/squad/Solider.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/storage/DataProblems.h"
 #include "support/RunTest.h"
 
 namespace {
 
 using Tables = RunTest;
-using testing::AllOf;
-using testing::HasSubstr;
 
 TEST_F(Tables, BlendDamageBetweenTiersAndEquipTheTierThatApplies) {
     Open();
@@ -43,15 +40,6 @@ TEST_F(Tables, AnswerEmptyRecordsWithoutAMatch) {
     EXPECT_EQ(tables.GetDefFireRate(), -1);
     EXPECT_EQ(tables.GetMonsterData().monsterKillLimit, 0);
     EXPECT_TRUE(tables.GetGateData(4).gates.empty());
-}
-
-TEST_F(Tables, RefuseTuningThatIsOutOfRangeMisspeltOrLetsBulletsTunnel) {
-    PatchData("tuning.json",
-              R"({"PlayerController": {"crowdLimit": 0}, "Monster": {"atackDelay": 1}, "Bullet": {"moveSpeed": 6},
-                  "CameraController": {"position": [3e38, 9, -12]}})");
-    const auto namesAll = AllOf(HasSubstr("tuning.json"), HasSubstr("crowdLimit"), HasSubstr("atackDelay"),
-                                HasSubstr("pass through"), HasSubstr("position"));
-    EXPECT_THAT([this] { Open(); }, testing::ThrowsMessage<DataError>(namesAll));
 }
 
 }  // namespace

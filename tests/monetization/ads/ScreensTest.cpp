@@ -1,6 +1,6 @@
 #include "content/ads/TimedScreens.h"
 #include "content/art/Icons.h"
-#include "content/devtools/AdTestPanel.h"
+#include "content/devtools/AdvertisingPanel.h"
 #include "content/screens/kit/Widgets.h"
 #include "monetization/ads/MrecLoadingScreen.h"
 #include "monetization/ads/RewardedAdButton.h"
@@ -108,7 +108,7 @@ using TestPanel = AdsTest;
 TEST_F(TestPanel, ShowsEachFormatFromTheChosenNetwork) {
     WriteSave(R"({"ShowAppOpenAfterwards": 1})");
     PatchData("host/device.json", R"({"decimalSeparator": ","})");
-    StartAndLoad([] { BuildAdTestPanel(CreateCanvas("Canvas")); });
+    StartAndLoad([] { AddAdvertisingPanel(CreateCanvas("Canvas")); });
     game.Tap("ShowAppOpen");
     Watch(0);
     game.Tap("SwitchToAdmob");

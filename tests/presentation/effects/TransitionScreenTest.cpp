@@ -1,8 +1,7 @@
-#include "presentation/effects/TransitionScreen.h"
-
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
+#include "presentation/effects/TransitionScreen.h"
 #include "support/GameTest.h"
 
 namespace {

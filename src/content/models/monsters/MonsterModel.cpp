@@ -9,8 +9,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/render/BlobShadow.h"
-#include "platform/render/WorldLabel.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldLabel.h"
 
 namespace {
 

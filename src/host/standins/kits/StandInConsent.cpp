@@ -52,7 +52,7 @@ void StandInConsent::ShowForm(const std::function<void(Error)>& report) {
     const auto form = std::make_shared<Card>(
         Card{.name = "ConsentForm",
              .badge = "?",
-.title = "Placeholder form",
+             .title = "Placeholder form",
              .body = "On a phone, a consent form appears here.\n\nMay this game ask for advertisements?",
              .color = Color::Hex(0x4A5370),
              .pausesApplication = false});

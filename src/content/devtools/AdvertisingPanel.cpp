@@ -1,4 +1,4 @@
-#include "content/devtools/AdTestPanel.h"
+#include "content/devtools/AdvertisingPanel.h"
 
 #include "content/screens/kit/Widgets.h"
 #include "monetization/ads/AdTesting.h"
@@ -10,7 +10,7 @@ constexpr float kButtonHeight = 120;
 constexpr float kCaptionSize = 48;
 }  // namespace
 
-void BuildAdTestPanel(Node& slot) {
+void AddAdvertisingPanel(Node& slot) {
     Node& panel = AddGroup(slot, "AdTesting");
     auto& testing = panel.Add<AdTesting>();
     const auto addButton = [&](const char* name, void (AdTesting::*operation)(), const char* text, Hue hue,
