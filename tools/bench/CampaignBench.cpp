@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/BenchGame.h"
 #include "game/level/LevelManager.h"
@@ -29,8 +28,7 @@ void BusiestMoment(benchmark::State& state) {
         Stopwatch stopwatch;
         game.options.afterFrame = [&] {
             if (LevelManager::GameStarted && Time::FrameNumber() % kFramesBetweenMoments < kFramesInAMoment) {
-                const FrameCost cost = screen.Draw(game.GetHandset());
-                dearest = {std::max(dearest.drawCalls, cost.drawCalls), std::max(dearest.triangles, cost.triangles)};
+                dearest.RaiseTo(screen.Draw(game.GetHandset()));
                 moment.push_back(stopwatch.Lap());
                 return;
             }

@@ -7,8 +7,8 @@
 
 class AiSolider;
 
-// Keeps a fight going for ever in the real game scene: a squad of N that fires fast enough to have 2N bullets in flight,
-// and 2N/3 enemies walking at it. Whoever falls is replaced, out of the game's own pools.
+// Keeps a fight going for ever in the real game scene: a squad of N that fires fast enough to have 2N bullets in
+// flight, and 2N/3 enemies walking at it. Whoever falls is replaced, out of the game's own pools.
 class Crowd final : public DispatchedBehaviour {
 public:
     struct Census {

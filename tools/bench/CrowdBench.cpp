@@ -1,4 +1,3 @@
-#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -10,77 +9,109 @@
 
 namespace {
 
+using benchmark::Counter;
+
 // A prime, so that the census does not beat against the volleys.
 constexpr int kFramesBetweenCensuses = 53;
 constexpr int kWarmUpFrames = 3000;
+constexpr float kSwayPixels = 110;
 
 // Any layout but the first, whose enemies fall at a touch.
 constexpr std::string_view kSave = R"({"Tarvo_Brin_Level": 2, "Revenue": 3, "Damage_Rate": 17})";
 
-void MeasureCrowd(benchmark::State& state, bool drawn) {
-    BenchGame bench(kSave);
-    Playtest& game = bench.game;
+// Answers where the finger is down.
+Vec2 StartRun(Playtest& game) {
     game.Launch();
     ReturnToMenu(game);
     const Vec2 finger = game.Locate("LevelStart").value();
     game.Press(finger);
     game.Step();
-    Crowd& crowd = Crowd::Gather(int(state.range(0)));
+    return finger;
+}
 
-    int frame = 0;
-    const auto step = [&] {
-        constexpr float kSwayPixels = 110;
+// A run with a crowd in it, under a finger that sways from side to side.
+class Fight {
+public:
+    explicit Fight(int squadSize) : finger(StartRun(game)), crowd(Crowd::Gather(squadSize)) {
+        while (frame < kWarmUpFrames) {
+            Step();
+            if (CensusIsDue()) crowd.TakeCensus();
+        }
+        crowd.kills = crowd.stepAllocations = 0;
+    }
+
+    void Step() {
         game.MoveTo(finger + Vec2(kSwayPixels * std::sin(float(++frame * Playtest::kFrameSeconds)), 0));
         game.Step();
-    };
-    while (frame < kWarmUpFrames) {
-        step();
-        if (frame % kFramesBetweenCensuses == 0) crowd.TakeCensus();
     }
-    std::optional<Offscreen> screen;
-    if (drawn) {
-        screen.emplace().Draw(game.GetHandset());
-        screen->Draw(game.GetHandset());  // The second frame compiles the remaining shaders.
-    }
+    bool CensusIsDue() const { return frame % kFramesBetweenCensuses == 0; }
 
-    crowd.kills = crowd.stepAllocations = 0;
-    double soldiers = 0, enemies = 0, bullets = 0, censuses = 0, allocations = 0;
-    FrameCost dearest;
-    for (auto _ : state) {
-        const std::int64_t allocationsBefore = AllocationCount();
-        step();
-        allocations += double(AllocationCount() - allocationsBefore);
-        if (screen) {
-            const FrameCost cost = screen->Draw(game.GetHandset());
-            dearest = {std::max(dearest.drawCalls, cost.drawCalls), std::max(dearest.triangles, cost.triangles)};
-        }
-        if (censuses > 0 && frame % kFramesBetweenCensuses != 0) continue;
+    Crowd& GetCrowd() const { return crowd; }
+    Handset& GetHandset() const { return game.GetHandset(); }
 
-        state.PauseTiming();
-        const Crowd::Census census = crowd.TakeCensus();
+private:
+    BenchGame bench{kSave};
+    Playtest& game = bench.game;
+    Vec2 finger;
+    Crowd& crowd;
+    int frame = 0;
+};
+
+// What the measured frames come to.
+struct Totals {
+    void Add(const Crowd::Census& census) {
         soldiers += census.soldiers;
         enemies += census.enemies;
         bullets += census.bullets;
         ++censuses;
-        state.ResumeTiming();
     }
 
-    using benchmark::Counter;
-    state.counters = {{"soldiers", soldiers / censuses},
-                      {"enemies", enemies / censuses},
-                      {"bullets", bullets / censuses},
-                      {"kills", Counter(crowd.kills, Counter::kAvgIterations)},
-                      {"allocs", Counter(allocations, Counter::kAvgIterations)},
-                      {"stepAllocs", Counter(double(crowd.stepAllocations), Counter::kAvgIterations)}};
-    if (!drawn) return;
+    benchmark::UserCounters Averages(const Crowd& crowd) const {
+        return {{"soldiers", soldiers / censuses},
+                {"enemies", enemies / censuses},
+                {"bullets", bullets / censuses},
+                {"kills", Counter(crowd.kills, Counter::kAvgIterations)},
+                {"allocs", Counter(allocations, Counter::kAvgIterations)},
+                {"stepAllocs", Counter(double(crowd.stepAllocations), Counter::kAvgIterations)}};
+    }
+
+    double soldiers = 0, enemies = 0, bullets = 0, censuses = 0, allocations = 0;
+};
+
+// `draw` is timed with each frame, but what it allocates is not counted.
+template <class Draw>
+void Measure(benchmark::State& state, Fight& fight, Draw draw) {
+    Totals totals;
+    for (auto _ : state) {
+        totals.allocations += double(CountAllocations([&] { fight.Step(); }));
+        draw();
+        if (totals.censuses > 0 && !fight.CensusIsDue()) continue;
+
+        state.PauseTiming();
+        totals.Add(fight.GetCrowd().TakeCensus());
+        state.ResumeTiming();
+    }
+    state.counters = totals.Averages(fight.GetCrowd());
+}
+
+// One whole frame of the crowd, without and with drawing.
+void CrowdStep(benchmark::State& state) {
+    Fight fight(int(state.range(0)));
+    Measure(state, fight, [] {});
+}
+
+void CrowdFrame(benchmark::State& state) {
+    Fight fight(int(state.range(0)));
+    Offscreen screen;
+    screen.Draw(fight.GetHandset());
+    screen.Draw(fight.GetHandset());  // The second frame compiles the remaining shaders.
+
+    FrameCost dearest;
+    Measure(state, fight, [&] { dearest.RaiseTo(screen.Draw(fight.GetHandset())); });
     state.counters["draws"] = dearest.drawCalls;
     state.counters["triangles"] = dearest.triangles;
     state.counters["fps"] = Counter(1, Counter::kIsIterationInvariantRate);
 }
-
-// One whole frame of the crowd, without and with drawing.
-void CrowdStep(benchmark::State& state) { MeasureCrowd(state, false); }
-void CrowdFrame(benchmark::State& state) { MeasureCrowd(state, true); }
 
 BENCHMARK(CrowdStep)->Arg(150)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CrowdFrame)->Arg(150)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -109,7 +109,8 @@ void Monkey::Type() {
 // One wait in ten is a single frame that takes that long.
 void Monkey::Wait() {
     const float seconds = random.Range(0, 3);
-    random.Chance(0.1f) ? game.Step(seconds) : game.Wait(seconds);
+    if (random.Chance(0.1f)) return game.Step(seconds);
+    game.Wait(seconds);
 }
 
 // Sometimes for long enough that an offer runs out.

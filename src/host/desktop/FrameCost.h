@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // What the graphics device was asked to do for one frame.
 struct FrameCost {
     int drawCalls = 0;
@@ -8,5 +10,10 @@ struct FrameCost {
     void CountCall(int trianglesDrawn) {
         ++drawCalls;
         triangles += trianglesDrawn;
+    }
+    // Keeps the higher of each figure.
+    void RaiseTo(const FrameCost& other) {
+        drawCalls = std::max(drawCalls, other.drawCalls);
+        triangles = std::max(triangles, other.triangles);
     }
 };
