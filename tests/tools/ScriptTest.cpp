@@ -37,6 +37,10 @@ TEST_F(Scripts, PrintAJsonLineForAllThatLeavesTheGame) {
     EXPECT_THAT(kinds, testing::IsSupersetOf({"url", "shown", "sound", "vibrate", "analytics"}));
 }
 
+TEST_F(Scripts, TheBotTakesOverFromWhereverTheMonkeyLeavesOff) {
+    EXPECT_THAT(Run("monkey 40\nautoplay 1\nmonkey 150\nautoplay 1\n"), HasSubstr(R"("level": 2, "won": true)"));
+}
+
 TEST_F(Scripts, AFailureNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {{"wait 1\njump", "line 2 (jump): unknown command"},
                                                          {"wait soon", "line 1 (wait soon): expected a number"},

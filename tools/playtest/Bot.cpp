@@ -46,7 +46,7 @@ void Bot::Autoplay(int wins) {
 
 Bot::Run Bot::PlayRun(Steering steering) {
     if (!game.IsShown("GamePlay")) game.Tap("LevelStart");
-    Run run{.level = Prefs_Manager::UserLevel() + 1};
+    Run run{.level = SaturatedInt(Prefs_Manager::UserLevel() + 1.0)};
     BotSight sight;
     PutFingerDown();
 
