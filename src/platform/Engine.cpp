@@ -32,19 +32,19 @@ void RunHooks(const AppDefinition::Steps& hooks) {
 void PhysicsStep() {
     Lifecycle::RunStarts();
     Physics::BeginStep();
-    DispatchedBehaviour::Dispatch(&DispatchedBehaviour::FixedStepUpdate);
+    DispatchedBehaviour::DispatchFixedStep();
     Physics::DeliverTriggers();
 }
 
 void FrameUpdates() {
     Lifecycle::RunStarts();
-    DispatchedBehaviour::Dispatch(&DispatchedBehaviour::FrameUpdate);
+    DispatchedBehaviour::DispatchFrame();
     Lifecycle::RunUpdates();
 }
 
 void LateUpdates() {
     Lifecycle::RunStarts();
-    DispatchedBehaviour::Dispatch(&DispatchedBehaviour::LateFrameUpdate);
+    DispatchedBehaviour::DispatchLateFrame();
     Lifecycle::RunLateUpdates();
 }
 

@@ -73,7 +73,7 @@ void LevelChange(benchmark::State& state) {
 // How much the heap grows over 200 level changes, after as many to fill the pools.
 void LevelChangeMemory(benchmark::State& state) {
     constexpr int kChanges = 200;
-    BenchGame bench(R"({"AdsRemoved": 1})");
+    BenchGame bench;
     Playtest& game = bench.game;
     game.Launch();
     const auto changeLevel = [&] {
@@ -89,7 +89,8 @@ void LevelChangeMemory(benchmark::State& state) {
         LevelManager::Instance->RestartScene();
         LevelManager::Instance->testing = false;
         game.Wait(2);
-        return double(mallinfo2().uordblks);
+        const auto heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);  // Large blocks are mapped, and counted apart.
     };
 
     for (int change = 0; change < kChanges; ++change) changeLevel();

@@ -53,7 +53,7 @@ void Crowd::FixedStepUpdate() {
         kills += hasFallen;
         return hasFallen || !enemy->alive;
     });
-    while (std::ssize(enemies) < size * 2 / 3) SendEnemy();
+    while (float(enemies.size()) < intensity * float(size * 2 / 3)) SendEnemy();
 
     // As at a gate: several at a time.
     const int missing = size - int(Squad().soliders.size());
@@ -82,6 +82,6 @@ Crowd::Census Crowd::TakeCensus() {
         census.bullets += dynamic_cast<const Bullet*>(component.Get()) != nullptr;
     }
     constexpr float kTrim = 0.1f;
-    Squad().fireRate *= 1 + kTrim * (1 - float(census.bullets) / float(2 * size));
+    Squad().fireRate *= 1 + kTrim * (1 - float(census.bullets) / (intensity * float(2 * size)));
     return census;
 }

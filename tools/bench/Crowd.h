@@ -24,6 +24,8 @@ public:
     void FixedStepUpdate() override;
     void FrameUpdate() override;
 
+    // Scales the numbers of enemies and bullets.
+    float intensity = 1;
     int kills = 0;
     // Heap allocations from this component's physics step to its frame update: the bullets' step and the triggers.
     std::int64_t stepAllocations = 0;

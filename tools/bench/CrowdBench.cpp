@@ -14,6 +14,9 @@ using benchmark::Counter;
 // A prime, so that the census does not beat against the volleys.
 constexpr int kFramesBetweenCensuses = 53;
 constexpr int kWarmUpFrames = 3000;
+// A pool grows at every new peak of demand, and chance would go on setting small records for ever. So the warm-up
+// includes a fiercer spell, and what is allocated after it is a fault.
+constexpr float kWarmUpIntensity = 1.2f;
 constexpr float kSwayPixels = 110;
 
 // Any layout but the first, whose enemies fall at a touch.
@@ -33,9 +36,12 @@ Vec2 StartRun(Playtest& game) {
 class Fight {
 public:
     explicit Fight(int squadSize) : finger(StartRun(game)), crowd(Crowd::Gather(squadSize)) {
-        while (frame < kWarmUpFrames) {
-            Step();
-            if (CensusIsDue()) crowd.TakeCensus();
+        for (const float intensity : {kWarmUpIntensity, 1.0f}) {
+            crowd.intensity = intensity;
+            for (int i = 0; i < kWarmUpFrames; ++i) {
+                Step();
+                if (CensusIsDue()) crowd.TakeCensus();
+            }
         }
         crowd.kills = crowd.stepAllocations = 0;
     }

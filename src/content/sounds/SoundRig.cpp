@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kMusicVolume = 0.16f;
+constexpr float kMusicVolume = 0.2f;
 
 BulletFireSound& CreateGunfireTemplate() {
     const AudioClip* shot = std::ranges::find(BattleSoundTable(), battleSound::GunFire, &BattleSounds::type)->sound;

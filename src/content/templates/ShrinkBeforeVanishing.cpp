@@ -16,16 +16,16 @@ float WayLeft(Vec3 fromSquad) {
     return fromSquad.z + std::sqrt(std::max(kRadius * kRadius - fromSquad.x * fromSquad.x, 0.0f));
 }
 
-void Resize(Node& node, float size) {
-    if (node.LocalScale().x != size) node.SetLocalScale(Vec3(size));
-}
-
 }  // namespace
 
 ShrinkBeforeVanishing::ShrinkBeforeVanishing(AiSolider& solider) : enemy(solider) {}
 
+// It may come back in another skin.
+void ShrinkBeforeVanishing::OnEnable() { shownSize.reset(); }
+
 void ShrinkBeforeVanishing::LateUpdate() {
     const float size = Clamp01(WayLeft(GetNode().Position() - LevelManager::playerTrans->Position()) / kShrinkLength);
-    Resize(enemy->animator->GetNode(), size);
-    Resize(*enemy->healthBar, size);
+    if (std::exchange(shownSize, size) == size) return;
+    enemy->animator->GetNode().SetLocalScale(Vec3(size));
+    enemy->healthBar->SetLocalScale(Vec3(size));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 
 class AiSolider;
@@ -10,8 +12,10 @@ class ShrinkBeforeVanishing final : public Component {
 public:
     explicit ShrinkBeforeVanishing(AiSolider& solider);
 
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
     Ref<AiSolider> enemy;
+    std::optional<float> shownSize;
 };

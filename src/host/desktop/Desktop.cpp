@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "host/desktop/FramePacer.h"
 #include "host/desktop/InputMapping.h"
@@ -25,6 +26,14 @@ void QuitNormallyOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
 }
 
+// Painting and synthesising need large buffers for a moment. Left to itself, the allocator would keep them for good.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 double Now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
@@ -38,6 +47,7 @@ std::filesystem::path Desktop::DefaultSaveFolder() {
 Desktop::Desktop(const char* title, const AppDefinition& app, HandsetOptions options)
     : window(GlWindow::Kind::OnDisplay, title, options.screenSize), renderer(std::make_unique<GlRenderer>()) {
     QuitNormallyOnSignals();
+    ReturnLargeBlocksToTheSystem();
     options.screenSize = ScreenPixels();
     options.hooks.openUrl = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); };
     handset = std::make_unique<Handset>(app, std::move(options), mixer);

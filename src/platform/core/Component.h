@@ -10,12 +10,14 @@
 
 class Collider;
 class Component;
+class DispatchedBehaviour;
 class Node;
 
 // What the engine knows about one class of component; Node::Add works it out from the class.
 struct ComponentKind {
     std::unique_ptr<Component> (*copy)(const Component&);
     bool starts, updates, lateUpdates;
+    bool fixedStepUpdates, frameUpdates, lateFrameUpdates;  // Of a DispatchedBehaviour.
 };
 
 // A piece of behaviour or data on a node. What a designer would set in an editor is a public field.
@@ -65,6 +67,8 @@ protected:
     Component() = default;
     Component(const Component& other) : Object(other), executionOrder(other.executionOrder), enabled(other.enabled) {}
 
+    const ComponentKind& Kind() const { return *kind; }
+
 private:
     friend class Node;
     friend class Lifecycle;
@@ -85,6 +89,7 @@ template <class T>
 const ComponentKind& Component::KindOf() {
     // A callback that T does not override still has the type of Component's own, and is never queued.
     using Inherited = void (Component::*)();
+    using InheritedTick = void (DispatchedBehaviour::*)();
     static constexpr ComponentKind kind{
         .copy = [](const Component& original) -> std::unique_ptr<Component> {
             if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
@@ -93,6 +98,12 @@ const ComponentKind& Component::KindOf() {
         .starts = !std::is_same_v<decltype(&T::Start), Inherited>,
         .updates = !std::is_same_v<decltype(&T::Update), Inherited>,
         .lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), Inherited>,
-    };
-    return kind;
+        .fixedStepUpdates = !requires {requires std::is_same_v<decltype(&T::FixedStepUpdate), InheritedTick>;
+}
+, .frameUpdates = !requires { requires std::is_same_v<decltype(&T::FrameUpdate), InheritedTick>; }
+, .lateFrameUpdates = !requires { requires std::is_same_v<decltype(&T::LateFrameUpdate), InheritedTick>; }
+,
+}
+;
+return kind;
 }

@@ -12,9 +12,11 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-    // For the engine: gives one of the three ticks to everyone enabled.
-    static void Dispatch(void (DispatchedBehaviour::*tick)());
+    // For the engine: each gives its tick to everyone enabled who overrides it.
+    static void DispatchFixedStep();
+    static void DispatchFrame();
+    static void DispatchLateFrame();
 
 private:
-    RosterPlace dispatcherPlace;
+    RosterPlace fixedStepPlace, framePlace, lateFramePlace;
 };

@@ -221,10 +221,12 @@ Vec3 Node::ToParentSpace(Vec3 position) const { return Parent() ? parent->World(
 void Node::MarkWorldStale() {
     if (worldIsStale) return;
     worldIsStale = true;
+    if (!std::exchange(mayHaveFreshChild, false)) return;
     for (Node* child = firstChild; child; child = child->nextSibling) child->MarkWorldStale();
 }
 
 void Node::RefreshWorld() const {
     world = Parent() ? parent->World() * local : local;
     worldIsStale = false;
+    if (parent) parent->mayHaveFreshChild = true;
 }

@@ -125,6 +125,7 @@ private:
     Transform local;
     mutable Transform world;
     mutable bool worldIsStale = true;  // Then so are those of all descendants.
+    mutable bool mayHaveFreshChild = false;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     Fate fate = Fate::Alive;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#include "platform/core/Prefetch.h"
 
 // A member's place in one Roster. A copy has none.
 class RosterPlace {
@@ -13,8 +16,8 @@ public:
 private:
     template <class>
     friend class Roster;
-    static constexpr std::size_t kNone = -1;
-    std::size_t index = kNone;
+    static constexpr std::uint32_t kNone = -1;
+    std::uint32_t index = kNone;
 };
 
 // Members in the order they joined, with constant-time leaving. A walk stays correct whatever its callback does: one
@@ -41,6 +44,7 @@ public:
         if (gaps > entries.size() / 8) CloseGaps();
         const Walk walk(walks);
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+            if (i + kPrefetchAhead < count) Prefetch(entries[i + kPrefetchAhead].member);
             if (T* member = entries[i].member) visit(*member);
         }
     }

@@ -1,8 +1,10 @@
 #include "platform/physics/ColliderSet.h"
 
+#include "platform/core/Prefetch.h"
+
 void ColliderSet::Add(Collider& collider, std::uint64_t serial) {
     collider.place = members.size();
-    members.push_back({&collider, serial});
+    members.push_back({&collider, serial, &collider.GetNode()});
 }
 
 void ColliderSet::ForgetVolumes() {
@@ -20,6 +22,10 @@ void ColliderSet::ForgetVolumes() {
 void ColliderSet::CaptureNewcomers() {
     Bounds grown = bounds;
     for (std::size_t i = volumes.size(); i < members.size(); ++i) {
+        if (const std::size_t ahead = i + kPrefetchAhead; ahead < members.size()) {
+            Prefetch(members[ahead].collider);
+            Prefetch(members[ahead].node);
+        }
         const Collider* collider = members[i].collider;
         const Volume volume = collider ? collider->WorldVolume() : Volume{};
         volumes.push_back(volume);

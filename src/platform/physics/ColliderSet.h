@@ -13,6 +13,7 @@ public:
     struct Member {
         Collider* collider;  // Null once the spell is over.
         std::uint64_t serial;
+        const Node* node;  // The collider's, so that both can be prefetched at once.
     };
 
     void Add(Collider& collider, std::uint64_t serial);

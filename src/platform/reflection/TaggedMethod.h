@@ -25,11 +25,11 @@ public:
 
     template <auto Method, std::derived_from<Attribute>... Attributes>
     static TaggedMethod Of(Attributes... attributes) {
-        using Parts = Signature<decltype(Method)>;
-        static_assert(!std::is_void_v<typename Parts::Class>, "only instance methods can be tagged");
-        return TaggedMethod(ClassOf<typename Parts::Class>(), SpellingOf<Method>(),
-                            std::is_void_v<typename Parts::Result>,
-                            ParametersOf(static_cast<typename Parts::Parameters*>(nullptr)), &BindTo<Method>,
+        using Declared = Signature<decltype(Method)>;
+        static_assert(!std::is_void_v<typename Declared::Class>, "only instance methods can be tagged");
+        return TaggedMethod(ClassOf<typename Declared::Class>(), SpellingOf<Method>(),
+                            std::is_void_v<typename Declared::Result>,
+                            ParametersOf(static_cast<typename Declared::Parameters*>(nullptr)), &BindTo<Method>,
                             {std::make_shared<Attributes>(std::move(attributes))...});
     }
 
@@ -107,9 +107,9 @@ private:
 
     template <auto Method>
     static Delegate BindTo([[maybe_unused]] Object& target) {
-        using Parts = Signature<decltype(Method)>;
-        if constexpr (kFitsDelegate<typename Parts::Parameters>) {
-            return Delegate::Of<Method>(dynamic_cast<typename Parts::Class&>(target));
+        using Declared = Signature<decltype(Method)>;
+        if constexpr (kFitsDelegate<typename Declared::Parameters>) {
+            return Delegate::Of<Method>(dynamic_cast<typename Declared::Class&>(target));
         } else {
             return {};
         }
