@@ -85,11 +85,18 @@ private:
     bool mayHaveRoutines = false;
 };
 
+// Concepts, because most components have no such ticks at all.
+template <class T>
+concept InheritsFixedStepUpdate = std::is_same_v<decltype(&T::FixedStepUpdate), void (DispatchedBehaviour::*)()>;
+template <class T>
+concept InheritsFrameUpdate = std::is_same_v<decltype(&T::FrameUpdate), void (DispatchedBehaviour::*)()>;
+template <class T>
+concept InheritsLateFrameUpdate = std::is_same_v<decltype(&T::LateFrameUpdate), void (DispatchedBehaviour::*)()>;
+
 template <class T>
 const ComponentKind& Component::KindOf() {
     // A callback that T does not override still has the type of Component's own, and is never queued.
     using Inherited = void (Component::*)();
-    using InheritedTick = void (DispatchedBehaviour::*)();
     static constexpr ComponentKind kind{
         .copy = [](const Component& original) -> std::unique_ptr<Component> {
             if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
@@ -98,12 +105,9 @@ const ComponentKind& Component::KindOf() {
         .starts = !std::is_same_v<decltype(&T::Start), Inherited>,
         .updates = !std::is_same_v<decltype(&T::Update), Inherited>,
         .lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), Inherited>,
-        .fixedStepUpdates = !requires {requires std::is_same_v<decltype(&T::FixedStepUpdate), InheritedTick>;
-}
-, .frameUpdates = !requires { requires std::is_same_v<decltype(&T::FrameUpdate), InheritedTick>; }
-, .lateFrameUpdates = !requires { requires std::is_same_v<decltype(&T::LateFrameUpdate), InheritedTick>; }
-,
-}
-;
-return kind;
+        .fixedStepUpdates = !InheritsFixedStepUpdate<T>,
+        .frameUpdates = !InheritsFrameUpdate<T>,
+        .lateFrameUpdates = !InheritsLateFrameUpdate<T>,
+    };
+    return kind;
 }

@@ -49,8 +49,6 @@ public:
         }
     }
 
-    std::size_t Size() const { return entries.size() - gaps; }
-
 private:
     struct Entry {
         T* member;
