@@ -112,6 +112,24 @@ TEST_F(Nodes, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
     }
 }
 
+TEST_F(Nodes, ADescendantFollowsEveryMoveWhetherOrNotItWasReadInBetween) {
+    Node& first = Node::Create("First");
+    Node& second = Node::Create("Second");
+    Node& arm = first.AddChild("Arm", kUp);
+    const Node& hand = arm.AddChild("Hand", kUp);
+    EXPECT_EQ(hand.Position(), Vec3(0, 2, 0));
+
+    first.SetPosition({1, 0, 0});
+    EXPECT_EQ(arm.Position(), Vec3(1, 1, 0));
+    first.SetPosition({2, 0, 0});
+    EXPECT_EQ(hand.Position(), Vec3(2, 2, 0));
+
+    arm.SetParent(&second, Node::Keep::LocalTransform);
+    EXPECT_EQ(hand.Position(), Vec3(0, 2, 0));
+    second.SetPosition({3, 0, 0});
+    EXPECT_EQ(hand.Position(), Vec3(3, 2, 0));
+}
+
 TEST_F(Nodes, ReparentingKeepsTheWorldTransformInALeftHandedSpace) {
     Node& parent = Node::Create("parent");
     parent.SetLocal({.position = {0, 0, 10}, .rotation = Euler({0, 90, 0}), .scale = Vec3(2)});
