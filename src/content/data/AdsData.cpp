@@ -13,6 +13,7 @@ void ReadNetworks(JsonReader& json, AdsSetting& settings) {
     json.Optional("rewardedIds", settings.rewardedIds);
     json.Optional("bannerIds", settings.bannerIds);
     json.Optional("appOpenIds", settings.appOpenIds);
+    json.Optional("admobBannerSize", settings.admobBannerSize);
     json.Optional("admobBannerPos", settings.admobBannerPos);
 
     json.Optional("maxSDKKey", settings.maxSDKKey);
@@ -21,8 +22,11 @@ void ReadNetworks(JsonReader& json, AdsSetting& settings) {
     json.Optional("maxRewarded", settings.maxRewarded);
     json.Optional("maxTestGoogleAdvIds", settings.maxTestGoogleAdvIds);
     json.Optional("applovinBannerPos", settings.applovinBannerPos);
+    json.Optional("screenRectPointX", settings.screenRectPointX);
+    json.Optional("screenRectPointY", settings.screenRectPointY);
     json.Optional("showMediationOn3Gb", settings.showMediationOn3Gb);
 
+    json.Optional("bannerAdSdkType", settings.bannerAdSdkType);
     json.Optional("interstitialAdPriority", settings.interstitialAdPriority);
     json.Optional("rewardedAdPriority", settings.rewardedAdPriority);
 }
@@ -37,11 +41,12 @@ void ReadPacing(JsonReader& json, AdsSetting& settings) {
     json.Optional("AllowtoCheckRewardedad", settings.AllowtoCheckRewardedad);
     json.Optional("AdsCheckingTime", settings.AdsCheckingTime, 0, kLongestWait);
     json.Optional("showAppOpenOnLoad", settings.showAppOpenOnLoad);
+    json.Optional("showBannerOnLoad", settings.showBannerOnLoad);
 }
 
 }  // namespace
 
-// A field that the game does not read has no key, so that nobody sets it in vain.
+// Every field of the settings has a key of its own name, also those that nothing reads yet.
 static void Read(JsonReader& json, AdsSetting& settings) {
     ReadNetworks(json, settings);
     ReadPacing(json, settings);
@@ -56,6 +61,10 @@ static void Read(JsonReader& json, AdsSetting& settings) {
     json.Optional("testAds", settings.testAds);
     json.Optional("debugLogs", settings.debugLogs);
     json.Optional("showDebugOnToast", settings.showDebugOnToast);
+    json.Optional("eventsSdkType", settings.eventsSdkType);
+    json.Optional("showLogsOnEditor", settings.showLogsOnEditor);
+    json.Optional("showLogsOnDevice", settings.showLogsOnDevice);
+    json.Optional("showLogsOnAndroidToast", settings.showLogsOnAndroidToast);
 }
 
 static void Read(JsonReader& json, AdsData::AutomaticInterstitial& automatic) {
