@@ -1,5 +1,9 @@
 #include "ab_testing/AbTestData.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "ab_testing/AbTestJson.h"
 #include "platform/storage/JsonReader.h"
 
@@ -34,6 +38,19 @@ void Read(JsonReader& json, AbTestDatum& datum) {
     if (listed && datum.testStrings.empty()) json.Refuse("testStrings", "must begin with the test's default");
 }
 
-void Read(JsonReader& json, AbTestData& data) { json.Required("records", data.records); }
+// The panel and the manager know a test by its type, so a second record of one type would never be used.
+void Read(JsonReader& json, AbTestData& data) {
+    json.VisitRequired("records", [&](JsonReader& records) {
+        records.ForEachElement([&](JsonReader& record) {
+            AbTestDatum& datum = data.records.emplace_back();
+            Read(record, datum);
+            const auto first = std::ranges::find(data.records, datum.AbTestType, &AbTestDatum::AbTestType);
+            if (datum.AbTestType != AbTestType::None && &*first != &datum) {
+                record.Refuse("AbTestType",
+                              fmt::format("repeats the test of records[{}]", first - data.records.begin()));
+            }
+        });
+    });
+}
 
 }  // namespace KV::AbTesting

@@ -107,4 +107,23 @@ TEST_F(AbTests, ADesignersRecordWithoutAUsableDefaultIsRefused) {
     }
 }
 
+TEST_F(AbTests, ADesignersTextIsKeptAsWrittenKeyOrderIncluded) {
+    WriteData("host/remote_config.json", "{}");
+    LaunchToMenu();
+    EXPECT_EQ(Prefs::GetString("Fetched_Monetization_Test"), R"({"testVariant":"A","adGap":30,"adAtLevel":2})");
+}
+
+TEST_F(AbTests, TwoRecordsOfOneTestAreRefusedAndTheSaveIsLeftAlone) {
+    WriteData("ab_tests.json", R"({"records": [
+        {"AbTestType": "None", "testName": "Retired", "testStrings": [{}]},
+        {"AbTestType": "None", "testName": "Retired too", "testStrings": [{}]},
+        {"AbTestType": "Monetization_Test", "testName": "Pacing", "testStrings": [{"adGap": 1}]},
+        {"AbTestType": "Monetization_Test", "testName": "Pacing again", "testStrings": [{"adGap": 2}]}]})");
+    const auto namesTheRepeat =
+        testing::AllOf(HasSubstr("ab_tests.json: records[3].AbTestType: repeats the test of records[2]"),
+                       testing::Not(HasSubstr("records[1]")));
+    EXPECT_THAT([this] { game.Launch(); }, ThrowsMessage<DataError>(namesTheRepeat));
+    EXPECT_TRUE(std::filesystem::is_empty(save.Path()));
+}
+
 }  // namespace

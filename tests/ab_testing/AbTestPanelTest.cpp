@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "ab_testing/AbTestPanelHandler.h"
@@ -43,7 +44,8 @@ TEST_F(AbTestPanel, StepsRoundTheVariantsFromTheOneInUse) {
     for (const auto& [control, variant, gap] : steps) {
         game.Tap(control);
         EXPECT_EQ(game.TextOf("variantNameText"), variant);
-        EXPECT_THAT(game.TextOf("modifiedJsonText"), HasSubstr(gap));
+        EXPECT_EQ(game.TextOf("modifiedJsonText"),
+                  fmt::format("{{\n\t\"testVariant\":\"{}\",\n\t\"adGap\":{}\n}}", variant, gap));
         EXPECT_EQ(game.TextOf("testJsonText"), "{\n\t\"testVariant\":\"Live\",\n\t\"adGap\":40\n}");
     }
 }

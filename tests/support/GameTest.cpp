@@ -28,8 +28,9 @@ fs::path GameTest::OwnDataFile(std::string_view file) {
 }
 
 void GameTest::PatchData(std::string_view file, std::string_view patch) {
-    nlohmann::json document = nlohmann::json::parse(ReadWholeFile(OwnDataFile(file)));
-    document.merge_patch(nlohmann::json::parse(patch));
+    // In the order written, as a designer would have it.
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadWholeFile(OwnDataFile(file)));
+    document.merge_patch(nlohmann::ordered_json::parse(patch));
     WriteData(file, document.dump(2));
 }
 

@@ -28,14 +28,25 @@ bool IsNestedTooDeeply(std::string_view text) {
     return depth > kDeepestNesting;
 }
 
+// Lets the parser tell the order of the keys as it meets them, and keeps all that it parses.
+nlohmann::json::parser_callback_t NoteKeysIn(JsonKeyOrder& keyOrder) {
+    return [&keyOrder](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using enum nlohmann::json::parse_event_t;
+        if (event == object_start) keyOrder.ObjectBegins();
+        if (event == key) keyOrder.KeyRead(parsed.get_ref<const std::string&>());
+        if (event == object_end) keyOrder.ObjectEnds(parsed);
+        return true;
+    };
+}
+
 }  // namespace
 
-nlohmann::json Json::Parse(std::string_view text) {
+nlohmann::json Json::Parse(std::string_view text, JsonKeyOrder* keyOrder) {
     if (IsNestedTooDeeply(text)) throw DataError("is nested too deeply");
     // The library would take it for the end of the text.
     if (text.find('\0') != std::string_view::npos) throw DataError("is not JSON: it holds a zero byte");
     try {
-        return nlohmann::json::parse(text);
+        return keyOrder ? nlohmann::json::parse(text, NoteKeysIn(*keyOrder)) : nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
         const std::string_view reason = error.what();  // "[json.exception.code] reason"
         throw DataError(fmt::format("is not JSON: {}", reason.substr(reason.find(' ') + 1)));
@@ -44,13 +55,14 @@ nlohmann::json Json::Parse(std::string_view text) {
 
 void Json::VisitText(std::string_view text, std::string_view source, UnknownKeys unknownKeys, DataProblems& problems,
                      const JsonReader::Visit& visit) {
+    JsonKeyOrder keyOrder;
     nlohmann::json document;
     try {
-        document = Parse(text);
+        document = Parse(text, &keyOrder);
     } catch (const DataError& error) {
         return problems.Add(source, "", error.what());
     }
-    JsonReader(document, source, "", unknownKeys, problems).ReadWhole(visit);
+    JsonReader(document, source, "", unknownKeys, problems, &keyOrder).ReadWhole(visit);
 }
 
 void Json::VisitFile(const std::filesystem::path& file, DataProblems& problems, const JsonReader::Visit& visit) {

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/storage/JsonKeyOrder.h"
 #include "platform/storage/JsonReader.h"
 
 // From texts and files to records.
 namespace Json {
 
 // The one place where outside JSON is parsed. Throws a DataError for text that is malformed or nested too deeply.
-nlohmann::json Parse(std::string_view text);
+// With `keyOrder`, also notes there the order in which the keys were written.
+nlohmann::json Parse(std::string_view text, JsonKeyOrder* keyOrder = nullptr);
 
 // `source` names the text in problems.
 void VisitText(std::string_view text, std::string_view source, UnknownKeys unknownKeys, DataProblems& problems,

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/JsonKeyOrder.h"
+
 namespace {
 
 // Reads into the wider type first, so that a value which does not fit is refused instead of wrapped.
@@ -42,8 +44,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& json, std::string_view source, std::string path, UnknownKeys unknown,
-                       DataProblems& found)
-    : value(json), file(source), field(std::move(path)), unknownKeys(unknown), problems(found) {}
+                       DataProblems& found, const JsonKeyOrder* order)
+    : value(json), file(source), field(std::move(path)), unknownKeys(unknown), problems(found), keyOrder(order) {}
 
 bool JsonReader::IsObject() const { return value.is_object(); }
 bool JsonReader::IsArray() const { return value.is_array(); }
@@ -51,7 +53,7 @@ bool JsonReader::IsText() const { return value.is_string(); }
 bool JsonReader::IsNumber() const { return value.is_number(); }
 bool JsonReader::IsNull() const { return value.is_null(); }
 
-std::string JsonReader::Dump() const { return value.dump(); }
+std::string JsonReader::Dump() const { return keyOrder ? keyOrder->Dump(value) : value.dump(); }
 
 bool JsonReader::VisitRequired(std::string_view key, const Visit& visit) {
     if (ExpectObject() && !value.contains(key)) Refuse(key, "is missing");
@@ -64,14 +66,14 @@ bool JsonReader::VisitOptional(std::string_view key, const Visit& visit) {
     if (found == value.end()) return false;
     readKeys.emplace_back(key);
     const std::size_t problemsBefore = problems.Count();
-    JsonReader(*found, file, FieldOf(key), unknownKeys, problems).ReadWhole(visit);
+    JsonReader(*found, file, FieldOf(key), unknownKeys, problems, keyOrder).ReadWhole(visit);
     return problems.Count() == problemsBefore;
 }
 
 void JsonReader::ForEachElement(const Visit& visit) {
     if (!IsArray()) return Refuse("must be a list");
     for (std::size_t i = 0; i < value.size(); ++i) {
-        JsonReader(value[i], file, fmt::format("{}[{}]", field, i), unknownKeys, problems).ReadWhole(visit);
+        JsonReader(value[i], file, fmt::format("{}[{}]", field, i), unknownKeys, problems, keyOrder).ReadWhole(visit);
     }
 }
 

@@ -24,6 +24,8 @@
 //
 // Reading never stops at a problem: all of them are collected, each with its file and field.
 
+class JsonKeyOrder;
+
 // Designers' files refuse a key that nothing reads, since it is probably misspelt; texts from elsewhere may have more.
 enum class UnknownKeys { Refuse, Ignore };
 
@@ -32,15 +34,16 @@ class JsonReader {
 public:
     using Visit = std::function<void(JsonReader&)>;
 
+    // With `keyOrder`, from the document's parse, Dump keeps the keys in the order written.
     JsonReader(const nlohmann::json& value, std::string_view file, std::string field, UnknownKeys unknownKeys,
-               DataProblems& problems);
+               DataProblems& problems, const JsonKeyOrder* keyOrder = nullptr);
 
     bool IsObject() const;
     bool IsArray() const;
     bool IsText() const;
     bool IsNumber() const;
     bool IsNull() const;
-    // This value as compact JSON.
+    // This value as compact JSON, its keys in the order written where that is known.
     std::string Dump() const;
 
     // Each answers whether the key was there and was read without a problem. A missing optional key keeps the default.
@@ -90,6 +93,7 @@ private:
     std::string field;
     UnknownKeys unknownKeys;
     DataProblems& problems;
+    const JsonKeyOrder* keyOrder;
     std::vector<std::string> readKeys;
     bool readAsRecord = false;
 };

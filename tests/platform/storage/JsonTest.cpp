@@ -52,4 +52,15 @@ TEST(Json, RefusesHostileTexts) {
     EXPECT_NO_THROW(Json::ReadText<Basket>(R"({"weight": 1, "x": "\")" + std::string(100, '[') + "\"}"));
 }
 
+TEST(Json, DumpsAValueWithItsKeysInTheOrderWritten) {
+    std::vector<std::string> dumped;
+    DataProblems problems;
+    Json::VisitText(R"([{"z": 1, "a": {"y": [{"q": 0, "b": 0}], "x": null}}, {"b": 1, "a": 2, "b": 3}, {}])", "a.json",
+                    UnknownKeys::Ignore, problems, [&](JsonReader& json) {
+                        json.ForEachElement([&](JsonReader& each) { dumped.push_back(each.Dump()); });
+                    });
+    EXPECT_THAT(dumped,
+                testing::ElementsAre(R"({"z":1,"a":{"y":[{"q":0,"b":0}],"x":null}})", R"({"b":3,"a":2})", "{}"));
+}
+
 }  // namespace
