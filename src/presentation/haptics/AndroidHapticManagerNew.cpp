@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
 
 namespace {
 constexpr int kEffectsApiLevel = 26;
@@ -106,9 +107,11 @@ void AndroidHapticManagerNew::Cancel() {
 
 AndroidHapticManagerNew::Pattern AndroidHapticManagerNew::ParsePattern(std::optional<std::string_view> pattern) {
     Pattern timings;
-    for (std::size_t start = 0; pattern && start <= pattern->size();) {
-        const std::size_t end = std::min(pattern->find(',', start), pattern->size());
-        timings.push_back(std::max(NumberText::ParseInt(pattern->substr(start, end - start)).value_or(0), 0));
+    const std::string_view text = pattern ? Strings::Trimmed(*pattern) : std::string_view();
+    for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        timings.push_back(
+            std::max<std::int64_t>(NumberText::ParseInt64(text.substr(start, end - start)).value_or(0), 0));
         start = end + 1;
     }
     return timings;

@@ -81,8 +81,15 @@ TEST_F(Haptics, AWaveformKeepsOnlyAmplitudesThatCanBeUsed) {
         EXPECT_THAT(Reported("vibrate", "amplitudes"), ElementsAre(played));
         EXPECT_EQ(game.LogLines().back(), lastLine);
     }
+}
+
+TEST(HapticPatterns, HoldLongTimingsAndNothingForABlankText) {
     EXPECT_THAT(Bridge::ParsePattern(" 10, x,-5 ,20,"), ElementsAre(10, 0, 0, 20, 0));
-    EXPECT_THAT(Bridge::ParsePattern(std::nullopt), IsEmpty());
+    EXPECT_THAT(Bridge::ParsePattern(" 4294967296000 ,1"), ElementsAre(4294967296000, 1));
+    for (const auto& nothing : {std::optional<std::string_view>(), std::optional<std::string_view>(""),
+                                std::optional<std::string_view>(" \t ")}) {
+        EXPECT_THAT(Bridge::ParsePattern(nothing), IsEmpty());
+    }
 }
 
 TEST_F(Haptics, PredefinedEffectsNeedApiLevel29AndTheOlderBridgeNone) {
