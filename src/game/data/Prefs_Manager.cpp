@@ -43,7 +43,7 @@ void WriteSwitch(std::string_view key, bool on) { Prefs::SetInt(key, on ? 1 : 0)
 }  // namespace
 
 int Prefs_Manager::UserLevel() {
-    if (Level == kNotRead) Level = Prefs::GetInt(kLevelKey);
+    if (Level == kNotRead) Level = std::max(Prefs::GetInt(kLevelKey), 0);
     return Level;
 }
 

@@ -5,7 +5,7 @@
 // The saved progress and settings. The levels are read from the store once and cached from then on.
 class Prefs_Manager {
 public:
-    // The number of levels won.
+    // The number of levels won. Only a damaged save holds less than 0, which reads as 0.
     static int UserLevel();
     static void SetUserLevel(int value);
 

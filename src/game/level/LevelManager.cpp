@@ -83,7 +83,7 @@ void LevelManager::ChooseLayout() {
     if (testing) {
         Prefs_Manager::game_Level = Level;
     } else if (UserLevel < int(levels.size())) {
-        Prefs_Manager::game_Level = std::max(UserLevel, 0);
+        Prefs_Manager::game_Level = UserLevel;
         GetBasePrice();
     } else {
         Prefs_Manager::game_Level = randomPlayedLevels[UserLevel % randomPlayedLevels.size()];

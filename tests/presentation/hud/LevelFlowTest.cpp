@@ -61,6 +61,31 @@ TEST_F(LevelFlow, AWinPaysOrDoublesTheFactorAndMovesOnByItself) {
     }
 }
 
+TEST_F(LevelFlow, ASavedLevelBelowZeroIsTheFirstLevelInAllThatShowsOrReportsIt) {
+    UseLevels({R"({"layout": {"landMark": 600, "waves": [{"z": 10, "obstacleDetail": "scouts"}]}})", "{}"});
+    LaunchWith(R"({"Tarvo_Brin_Level": -4})");
+    EXPECT_EQ(game.TextOf("LevelTxt"), "Level <color=#FAD008>1</color>");
+    EXPECT_EQ(Prefs_Manager::game_Level, 0);
+
+    ASSERT_TRUE(game.WaitFor([] { return *AdsManager::AllSDKsInitialized; }));
+    game.ClearEvents();
+    game.Tap("LevelStart");
+    const auto reported = [this](std::string_view name) {
+        std::vector<std::string> numbers;
+        for (const HostEvent& event : game.Events("analytics")) {
+            if (event.Text("name") == name) numbers.push_back(event.Text("levNum"));
+        }
+        return numbers;
+    };
+    EXPECT_THAT(reported("levelStarted"), testing::ElementsAre("0"));
+    EXPECT_TRUE(game.WaitFor([&] { return !reported("Level_1_WaveCrossed").empty(); }, 10));
+
+    LevelManager::Instance->PlayerWin();
+    AwaitNextLevel();
+    EXPECT_EQ(game.TextOf("LevelTxt"), "Level <color=#FAD008>2</color>");
+    EXPECT_EQ(Prefs_Manager::game_Level, 1);
+}
+
 TEST_F(LevelFlow, AWinsDoubleRewardPaysOnceAndLeadsToOneTransition) {
     LaunchToMenu();
     game.Wait(2);
