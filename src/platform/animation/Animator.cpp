@@ -54,6 +54,7 @@ float Animator::GetFloat(std::string_view name) const { return floats[machine->f
 void Animator::Play(std::string_view stateName, float normalizedTime) {
     const int index = machine->stateNames.IndexOf(stateName);
     const bool loops = machine->states[index].source->loops;
+    playedFrom = normalizedTime;
     Enter(index, loops ? normalizedTime - std::floor(normalizedTime) : Clamp01(normalizedTime), 0);
 }
 

@@ -32,6 +32,8 @@ public:
     std::string_view CurrentState() const;
     // From 0 to 1, within the current cycle.
     float NormalizedTime() const { return time; }
+    // What the last Play asked for, before a looping state wrapped it into the cycle.
+    float PlayedFrom() const { return playedFrom; }
 
     // Raised when a state passes an event of that name.
     Event<>& On(std::string_view eventName);
@@ -64,6 +66,7 @@ private:
     float nextMark = 1;         // The time of the next event, or else of the cycle's end.
     float blendWeight = 1;
     float blendPerSecond = 0;
+    float playedFrom = 0;
     bool stateMoves = false;
     bool mayTransit = true;
     bool poseIsStale = true;

@@ -81,6 +81,16 @@ protected:
         return names;
     }
 
+    // "levelStarted 2": each level event with the level number that it reports.
+    std::vector<std::string> LevelNumbers() const {
+        std::vector<std::string> reports;
+        for (const HostEvent& event : game.Events("analytics")) {
+            const std::string name = event.Text("name");
+            if (name.starts_with("level")) reports.push_back(name + " " + event.Text("levNum"));
+        }
+        return reports;
+    }
+
     // Launches through the loading scene, so that the kits are there.
     void PlayWithKits() {
         LaunchToMenu();
@@ -124,6 +134,18 @@ TEST_F(LevelFlow, ReportsRunsUpToTheFirstReplay) {
     Manager().OnLevelStart();
     Squad().AdSoliders(-1);
     EXPECT_THAT(LevelEvents(), IsEmpty());
+}
+
+TEST_F(LevelFlow, ReportsTheLayoutOfAReplayedLevelAndNotTheSavedLevel) {
+    WriteSave(R"({"Tarvo_Brin_Level": 3})");
+    UseLevels({"{}", R"({"layout": {"landMark": 30}})", "{}"});
+    PatchData("campaign.json", R"({"randomPlayedLevels": [1]})");
+    PlayWithKits();
+    Squad().AdSoliders(-1);
+    Manager().RestartScene();
+    Manager().OnLevelStart();
+    SecondsUntil(RunState::Won);
+    EXPECT_THAT(LevelNumbers(), ElementsAre("levelStarted 1", "levelFailed 1", "levelStarted 1", "levelCompleted 1"));
 }
 
 TEST_F(LevelFlow, RestartsTheAdvertisingGapAtTheLevelWhereAdvertisingBegins) {

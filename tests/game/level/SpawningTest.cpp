@@ -12,7 +12,7 @@ using testing::Pointwise;
 
 std::vector<float> WalkOffsets(const ObstacleSpawner& spawner) {
     std::vector<float> offsets;
-    for (const Ref<AiSolider>& enemy : spawner.soliders) offsets.push_back(enemy->animator->NormalizedTime());
+    for (const Ref<AiSolider>& enemy : spawner.soliders) offsets.push_back(enemy->animator->PlayedFrom());
     return offsets;
 }
 
@@ -42,7 +42,7 @@ TEST_F(Spawning, PutsEnemiesOutOfStepByOneRuleAtTheStartAndAnotherLater) {
                                       {"z": 90, "obstacle": "AiSolider", "columns": 6}]}})");
     EXPECT_FALSE(Nearest<AiSolider>().alive);
     Manager().OnLevelStart();
-    EXPECT_THAT(WalkOffsets(*Track().obstacles[0]), Pointwise(FloatNear(1e-5), {0.0, 0.0, 0.25, 0.5, 0.75, 0.0, 0.0}));
+    EXPECT_THAT(WalkOffsets(*Track().obstacles[0]), Pointwise(FloatNear(1e-5), {0.0, 0.0, 0.25, 0.5, 0.75, 1.0, 0.0}));
     Track().obstacles[1]->SpawnItems();
     EXPECT_THAT(WalkOffsets(*Track().obstacles[1]), Pointwise(FloatNear(1e-5), {0.0, 0.0, 0.24, 0.48, 0.72, 0.0}));
 }
